@@ -1,0 +1,90 @@
+// Draw list buffers, clipping and replay. The shape tessellation lives in tessellate.cpp.
+#include "engine/render/draw_list.h"
+
+#include <cstring>
+
+namespace zf {
+
+void DrawList::clear() {
+    vertices.clear();
+    indices.clear();
+    commands.clear();
+    clip_stack_.clear();
+}
+
+void DrawList::push_clip(const Rect& r) {
+    Rect clip = clip_stack_.empty() ? r : clip_stack_.back().intersect(r);
+    clip_stack_.push_back(clip);
+}
+
+void DrawList::pop_clip() {
+    if (!clip_stack_.empty()) clip_stack_.pop_back();
+}
+
+void DrawList::ensure_command(TextureId texture) {
+    bool clipped = !clip_stack_.empty();
+    Rect clip = clipped ? clip_stack_.back() : Rect{};
+    if (!commands.empty()) {
+        DrawCommand& last = commands.back();
+        if (last.texture == texture && last.clipped == clipped && (!clipped || last.clip == clip)) return;
+        if (last.index_count == 0) {  // reuse an empty command instead of leaving it behind
+            last.texture = texture;
+            last.clipped = clipped;
+            last.clip = clip;
+            return;
+        }
+    }
+    commands.push_back({texture, clip, clipped, static_cast<uint32_t>(indices.size()), 0});
+}
+
+uint32_t DrawList::reserve(TextureId texture, size_t vertex_count, size_t index_count) {
+    ensure_command(texture);
+    vertices.reserve(vertices.size() + vertex_count);
+    indices.reserve(indices.size() + index_count);
+    return static_cast<uint32_t>(vertices.size());
+}
+
+static uint32_t modulate_packed(uint32_t packed, const Color& m) {
+    uint8_t c[4];
+    std::memcpy(c, &packed, 4);
+    const float f[4] = {m.r, m.g, m.b, m.a};
+    for (int i = 0; i < 4; ++i) {
+        float v = c[i] * std::clamp(f[i], 0.0f, 1.0f);
+        c[i] = static_cast<uint8_t>(v + 0.5f);
+    }
+    uint32_t out;
+    std::memcpy(&out, c, 4);
+    return out;
+}
+
+void DrawList::append(const DrawList& src, const Transform2D& xf, Color modulate) {
+    if (src.indices.empty()) return;
+    const bool tinted = !(modulate == Color{1, 1, 1, 1});
+    for (const DrawCommand& cmd : src.commands) {
+        if (cmd.index_count == 0) continue;
+        if (cmd.clipped) push_clip(xf.apply(cmd.clip));
+        if (!clip_stack_.empty() && clip_stack_.back().empty()) {
+            if (cmd.clipped) pop_clip();
+            continue;  // fully clipped away
+        }
+        // Copy the vertices this command uses (commands index into a shared vertex buffer,
+        // so find the range first).
+        uint32_t lo = UINT32_MAX, hi = 0;
+        for (uint32_t i = 0; i < cmd.index_count; ++i) {
+            uint32_t v = src.indices[cmd.index_offset + i];
+            lo = std::min(lo, v);
+            hi = std::max(hi, v);
+        }
+        uint32_t base = reserve(cmd.texture, hi - lo + 1, cmd.index_count);
+        for (uint32_t v = lo; v <= hi; ++v) {
+            const DrawVertex& sv = src.vertices[v];
+            vertices.push_back({xf.apply(sv.pos), sv.uv, tinted ? modulate_packed(sv.color, modulate) : sv.color});
+        }
+        DrawCommand& out = commands.back();
+        for (uint32_t i = 0; i < cmd.index_count; ++i) indices.push_back(base + src.indices[cmd.index_offset + i] - lo);
+        out.index_count += cmd.index_count;
+        if (cmd.clipped) pop_clip();
+    }
+}
+
+}  // namespace zf

@@ -1,0 +1,94 @@
+// Draw list: the one format every drawing goes through.
+//
+// A draw list is plain data: a vertex buffer, an index buffer and a list of commands, each
+// command a run of indices drawn with one texture inside one clip rectangle. Nodes record
+// their drawing into a list of their own (in local coordinates) when a redraw is requested;
+// each frame the engine appends those recorded lists, transformed, tinted and clipped, into
+// the frame's list, and one backend call renders it (SDL_RenderGeometry natively, WebGL in
+// the browser).
+//
+// Shapes are tessellated here into triangles. "Smoothed" strokes get a feathered fringe
+// about 1 px wide whose outer vertices have zero alpha, so edges blend without multisampling.
+// Angles are in radians, 0 pointing right and growing clockwise (y grows downward).
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/types.h"
+
+namespace zf {
+
+// Index into the texture registry; 0 means "no texture" (solid colour).
+using TextureId = uint32_t;
+
+struct DrawVertex {
+    Vec2 pos;
+    Vec2 uv;
+    uint32_t color;  // bytes r, g, b, a (Color::packed)
+};
+
+struct DrawCommand {
+    TextureId texture = 0;
+    Rect clip{};            // in the list's coordinates; meaningful only when clipped
+    bool clipped = false;
+    uint32_t index_offset = 0;
+    uint32_t index_count = 0;
+};
+
+class DrawList {
+public:
+    std::vector<DrawVertex> vertices;
+    std::vector<uint32_t> indices;
+    std::vector<DrawCommand> commands;
+
+    void clear();
+    bool empty() const { return indices.empty(); }
+
+    // Clip rectangles nest: a pushed rectangle is intersected with the one in force.
+    void push_clip(const Rect& r);
+    void pop_clip();
+
+    // --- Raw building blocks -------------------------------------------------------------
+    // Reserves room for vertex_count vertices and index_count indices drawn with texture and
+    // returns the index of the first new vertex. Callers then push_vertex / push_index.
+    uint32_t reserve(TextureId texture, size_t vertex_count, size_t index_count);
+    void push_vertex(Vec2 pos, Vec2 uv, uint32_t color) { vertices.push_back({pos, uv, color}); }
+    void push_index(uint32_t i) { indices.push_back(i); commands.back().index_count++; }
+    void push_triangle(uint32_t a, uint32_t b, uint32_t c) { push_index(a); push_index(b); push_index(c); }
+
+    // --- Primitives ----------------------------------------------------------------------
+    // Filled disc. segments <= 0 picks a count from the radius.
+    void add_disc(Vec2 center, float radius, Color color, int segments = 0);
+    // Stroked arc from start_angle to end_angle with point_count points (point_count - 1
+    // straight pieces). A full ring runs 0 to TAU.
+    void add_arc(Vec2 center, float radius, float start_angle, float end_angle, int point_count, Color color,
+                 float width, bool smoothed);
+    // Line segment of the given width.
+    void add_line(Vec2 a, Vec2 b, Color color, float width, bool smoothed);
+    // Open or closed polyline with mitred joins (bevelled when very sharp).
+    void add_polyline(std::span<const Vec2> points, Color color, float width, bool closed, bool smoothed);
+    // Filled simple polygon, convex or concave, in either winding.
+    void add_polygon(std::span<const Vec2> points, Color color);
+    // Filled axis-aligned rectangle.
+    void add_rect_filled(const Rect& r, Color color);
+    // Rectangle outline drawn inside the rectangle.
+    void add_rect_outline(const Rect& r, Color color, float width);
+    // Texture stretched into dst; uv is the source area in 0..1 texture coordinates.
+    void add_textured_rect(TextureId texture, const Rect& dst, const Rect& uv, Color modulate);
+    // Vertical two-stop gradient filling r.
+    void add_gradient_rect(const Rect& r, Color top, Color bottom);
+
+    // --- Replay --------------------------------------------------------------------------
+    // Appends src transformed by xf, each vertex colour multiplied by modulate, with src's
+    // own clips transformed and everything intersected with the clip in force here.
+    void append(const DrawList& src, const Transform2D& xf, Color modulate);
+
+private:
+    std::vector<Rect> clip_stack_;
+    // Starts a new command when the texture or the clip changes.
+    void ensure_command(TextureId texture);
+};
+
+}  // namespace zf
