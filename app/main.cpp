@@ -1,0 +1,52 @@
+// Entry point: reads the command line, opens the backend, registers the screens and runs.
+#include <SDL.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/gallery_screen.h"
+#include "engine/core/log.h"
+#include "engine/platform/sdl/run_loop.h"
+#include "engine/render/font.h"
+
+using namespace zf;
+
+namespace {
+
+// The game font and its fallbacks, in the order glyphs are looked up.
+std::vector<std::string> game_font_paths(const std::string& root) {
+    return {root + "/Teko-Bold.ttf", root + "/DejaVuSans-Bold.ttf", root + "/Symbola-subset.ttf"};
+}
+
+void register_screens(Engine& engine) {
+    const std::string root = engine.config().root;
+    engine.register_screen("gallery", [root] { return make_gallery_screen(font_load(game_font_paths(root))); });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto cl = parse_command_line(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!cl) {
+        std::fprintf(stderr, "zorvan-futbol: %s\n", error.c_str());
+        return 2;
+    }
+    if (cl->engine.root.empty()) cl->engine.root = ZF_DEFAULT_ROOT;
+    Engine engine(cl->engine);
+    SdlBackend backend;
+    if (!backend.open(cl->engine, "Zorvan Futbol")) {
+        log_line("[Main] no display: run with --headless (screenshots with --screenshot FILE --frames N), "
+                 "or use the web build (scripts/build-web, then scripts/serve-web)");
+        return 1;
+    }
+    register_screens(engine);
+    std::string start = cl->start.empty() ? "gallery" : cl->start;
+    if (!engine.change_screen(start)) return 2;
+    int code = run_native(engine, backend, cl->run);
+    backend.close();
+    SDL_Quit();
+    return code;
+}

@@ -1,0 +1,57 @@
+#include "engine/render/canvas_item.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace zf {
+
+void CanvasItem::set_visible(bool v) {
+    if (visible_ == v) return;
+    visible_ = v;
+    visibility_changed.emit();
+}
+
+bool CanvasItem::is_visible_in_tree() const {
+    if (!is_inside_tree()) return false;
+    for (const Node* n = this; n; n = n->parent()) {
+        if (auto* item = dynamic_cast<const CanvasItem*>(n); item && !item->visible_) return false;
+        if (auto* layer = dynamic_cast<const CanvasLayer*>(n); layer && !layer->visible()) return false;
+    }
+    return true;
+}
+
+const DrawList& CanvasItem::recorded() {
+    if (redraw_requested_) {
+        redraw_requested_ = false;
+        recorded_.clear();
+        draw(recorded_);
+        on_draw.emit(recorded_);
+    }
+    return recorded_;
+}
+
+Transform2D CanvasItem::global_transform() const {
+    Transform2D xf = local_transform();
+    for (const Node* n = parent(); n; n = n->parent()) {
+        if (auto* item = dynamic_cast<const CanvasItem*>(n)) {
+            xf = item->local_transform() * xf;
+        } else if (auto* layer = dynamic_cast<const CanvasLayer*>(n)) {
+            return layer->transform() * xf;
+        }
+    }
+    return Transform2D::translation(-Camera2D::current_offset()) * xf;
+}
+
+// --- Camera ------------------------------------------------------------------------------
+
+static std::vector<Camera2D*> g_cameras;  // in order of entry; the last is current
+
+Camera2D::~Camera2D() { std::erase(g_cameras, this); }
+
+void Camera2D::enter_tree() { g_cameras.push_back(this); }
+
+void Camera2D::exit_tree() { std::erase(g_cameras, this); }
+
+Vec2 Camera2D::current_offset() { return g_cameras.empty() ? Vec2{} : g_cameras.back()->offset_; }
+
+}  // namespace zf

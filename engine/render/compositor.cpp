@@ -1,0 +1,59 @@
+#include "engine/render/compositor.h"
+
+#include <algorithm>
+
+namespace zf {
+
+Compositor& compositor() {
+    static Compositor instance;
+    return instance;
+}
+
+void Compositor::collect(Node* node, const Context& ctx) {
+    Context here = ctx;
+    if (auto* layer = dynamic_cast<CanvasLayer*>(node)) {
+        if (!layer->visible()) return;
+        here = Context{};
+        here.layer = layer->layer();
+        here.transform = layer->transform();
+    } else if (auto* item = dynamic_cast<CanvasItem*>(node)) {
+        if (!item->visible()) return;
+        here.transform = ctx.transform * item->local_transform();
+        here.modulate = ctx.modulate * item->modulate();
+        here.z = ctx.z + item->z_index();
+        entries_.push_back({Handle<CanvasItem>(item), here.transform, here.modulate, ctx.clip, ctx.clipped, here.layer,
+                            here.z});
+        Rect local;
+        if (item->child_clip_rect(local)) {
+            Rect screen = here.transform.apply(local);
+            here.clip = here.clipped ? here.clip.intersect(screen) : screen;
+            here.clipped = true;
+        }
+    }
+    for (Node* child : node->children(true)) collect(child, here);
+}
+
+void Compositor::build(Node& root, DrawList& out) {
+    entries_.clear();
+    out.clear();
+    Context world;
+    world.transform = Transform2D::translation(-Camera2D::current_offset());
+    collect(&root, world);
+    std::stable_sort(entries_.begin(), entries_.end(), [](const CanvasEntry& a, const CanvasEntry& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        return a.z < b.z;
+    });
+    for (CanvasEntry& e : entries_) {
+        CanvasItem* item = e.item.get();
+        const DrawList& drawing = item->recorded();
+        if (drawing.empty()) continue;
+        if (e.clipped) {
+            if (e.clip.empty()) continue;
+            out.push_clip(e.clip);
+        }
+        out.append(drawing, e.transform, e.modulate * item->self_modulate());
+        if (e.clipped) out.pop_clip();
+    }
+}
+
+}  // namespace zf
