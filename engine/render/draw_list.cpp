@@ -31,17 +31,19 @@ void DrawList::ensure_command(TextureId texture) {
             last.texture = texture;
             last.clipped = clipped;
             last.clip = clip;
+            last.vertex_offset = static_cast<uint32_t>(vertices.size());
             return;
         }
     }
-    commands.push_back({texture, clip, clipped, static_cast<uint32_t>(indices.size()), 0});
+    commands.push_back(
+        {texture, clip, clipped, static_cast<uint32_t>(indices.size()), 0, static_cast<uint32_t>(vertices.size())});
 }
 
 uint32_t DrawList::reserve(TextureId texture, size_t vertex_count, size_t index_count) {
     ensure_command(texture);
     vertices.reserve(vertices.size() + vertex_count);
     indices.reserve(indices.size() + index_count);
-    return static_cast<uint32_t>(vertices.size());
+    return static_cast<uint32_t>(vertices.size()) - commands.back().vertex_offset;
 }
 
 static uint32_t modulate_packed(uint32_t packed, const Color& m) {
@@ -60,29 +62,22 @@ static uint32_t modulate_packed(uint32_t packed, const Color& m) {
 void DrawList::append(const DrawList& src, const Transform2D& xf, Color modulate) {
     if (src.indices.empty()) return;
     const bool tinted = !(modulate == Color{1, 1, 1, 1});
-    for (const DrawCommand& cmd : src.commands) {
+    for (size_t c = 0; c < src.commands.size(); ++c) {
+        const DrawCommand& cmd = src.commands[c];
         if (cmd.index_count == 0) continue;
         if (cmd.clipped) push_clip(xf.apply(cmd.clip));
-        if (!clip_stack_.empty() && clip_stack_.back().empty()) {
-            if (cmd.clipped) pop_clip();
-            continue;  // fully clipped away
+        bool clipped_away = !clip_stack_.empty() && clip_stack_.back().empty();
+        if (!clipped_away) {
+            const uint32_t first = cmd.vertex_offset, end = src.vertex_end(c);
+            const uint32_t base = reserve(cmd.texture, end - first, cmd.index_count);
+            for (uint32_t v = first; v < end; ++v) {
+                const DrawVertex& sv = src.vertices[v];
+                vertices.push_back({xf.apply(sv.pos), sv.uv, tinted ? modulate_packed(sv.color, modulate) : sv.color});
+            }
+            const uint32_t* in = src.indices.data() + cmd.index_offset;
+            for (uint32_t i = 0; i < cmd.index_count; ++i) indices.push_back(base + in[i]);
+            commands.back().index_count += cmd.index_count;
         }
-        // Copy the vertices this command uses (commands index into a shared vertex buffer,
-        // so find the range first).
-        uint32_t lo = UINT32_MAX, hi = 0;
-        for (uint32_t i = 0; i < cmd.index_count; ++i) {
-            uint32_t v = src.indices[cmd.index_offset + i];
-            lo = std::min(lo, v);
-            hi = std::max(hi, v);
-        }
-        uint32_t base = reserve(cmd.texture, hi - lo + 1, cmd.index_count);
-        for (uint32_t v = lo; v <= hi; ++v) {
-            const DrawVertex& sv = src.vertices[v];
-            vertices.push_back({xf.apply(sv.pos), sv.uv, tinted ? modulate_packed(sv.color, modulate) : sv.color});
-        }
-        DrawCommand& out = commands.back();
-        for (uint32_t i = 0; i < cmd.index_count; ++i) indices.push_back(base + src.indices[cmd.index_offset + i] - lo);
-        out.index_count += cmd.index_count;
         if (cmd.clipped) pop_clip();
     }
 }

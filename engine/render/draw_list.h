@@ -29,12 +29,15 @@ struct DrawVertex {
     uint32_t color;  // bytes r, g, b, a (Color::packed)
 };
 
+// A command's vertices are contiguous, from vertex_offset up to the next command's, and
+// its indices count from vertex_offset, so a backend can hand over just that range.
 struct DrawCommand {
     TextureId texture = 0;
     Rect clip{};            // in the list's coordinates; meaningful only when clipped
     bool clipped = false;
     uint32_t index_offset = 0;
     uint32_t index_count = 0;
+    uint32_t vertex_offset = 0;
 };
 
 class DrawList {
@@ -45,6 +48,12 @@ public:
 
     void clear();
     bool empty() const { return indices.empty(); }
+    // One past the last vertex of command i.
+    uint32_t vertex_end(size_t i) const {
+        return i + 1 < commands.size() ? commands[i + 1].vertex_offset : static_cast<uint32_t>(vertices.size());
+    }
+    // The vertex an index of command cmd refers to.
+    const DrawVertex& vertex(const DrawCommand& cmd, uint32_t index) const { return vertices[cmd.vertex_offset + index]; }
 
     // Clip rectangles nest: a pushed rectangle is intersected with the one in force.
     void push_clip(const Rect& r);
@@ -52,7 +61,8 @@ public:
 
     // --- Raw building blocks -------------------------------------------------------------
     // Reserves room for vertex_count vertices and index_count indices drawn with texture and
-    // returns the index of the first new vertex. Callers then push_vertex / push_index.
+    // returns the index of the first new vertex, counted from the command's first vertex
+    // (the form indices take). Callers then push_vertex / push_index.
     uint32_t reserve(TextureId texture, size_t vertex_count, size_t index_count);
     void push_vertex(Vec2 pos, Vec2 uv, uint32_t color) { vertices.push_back({pos, uv, color}); }
     void push_index(uint32_t i) { indices.push_back(i); commands.back().index_count++; }

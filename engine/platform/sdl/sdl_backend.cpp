@@ -209,7 +209,8 @@ void SdlBackend::render(const DrawList& list, Color clear_color) {
     if (list.vertices.empty()) return;
     const auto* base = reinterpret_cast<const Uint8*>(list.vertices.data());
     const int stride = sizeof(DrawVertex);
-    for (const DrawCommand& cmd : list.commands) {
+    for (size_t i = 0; i < list.commands.size(); ++i) {
+        const DrawCommand& cmd = list.commands[i];
         if (cmd.index_count == 0) continue;
         if (cmd.clipped) {
             SDL_Rect r{static_cast<int>(std::floor(cmd.clip.x)), static_cast<int>(std::floor(cmd.clip.y)),
@@ -221,11 +222,12 @@ void SdlBackend::render(const DrawList& list, Color clear_color) {
             SDL_RenderSetClipRect(renderer_, nullptr);
         }
         SDL_Texture* tex = texture_for(cmd.texture);
-        SDL_RenderGeometryRaw(renderer_, tex, reinterpret_cast<const float*>(base + offsetof(DrawVertex, pos)), stride,
-                              reinterpret_cast<const SDL_Color*>(base + offsetof(DrawVertex, color)), stride,
-                              reinterpret_cast<const float*>(base + offsetof(DrawVertex, uv)), stride,
-                              static_cast<int>(list.vertices.size()), list.indices.data() + cmd.index_offset,
-                              static_cast<int>(cmd.index_count), 4);
+        const Uint8* first = base + static_cast<size_t>(cmd.vertex_offset) * stride;
+        SDL_RenderGeometryRaw(renderer_, tex, reinterpret_cast<const float*>(first + offsetof(DrawVertex, pos)), stride,
+                              reinterpret_cast<const SDL_Color*>(first + offsetof(DrawVertex, color)), stride,
+                              reinterpret_cast<const float*>(first + offsetof(DrawVertex, uv)), stride,
+                              static_cast<int>(list.vertex_end(i) - cmd.vertex_offset),
+                              list.indices.data() + cmd.index_offset, static_cast<int>(cmd.index_count), 4);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
@@ -248,6 +250,14 @@ Image SdlBackend::read_frame() const {
     }
     SDL_RenderSetScale(renderer_, sx, sy);
     return img;
+}
+
+void SdlBackend::finish() {
+    if (!renderer_) return;
+    // Reading a pixel back cannot complete before every queued draw has.
+    SDL_Rect one{0, 0, 1, 1};
+    Uint32 pixel;
+    SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_ABGR8888, &pixel, 4);
 }
 
 void SdlBackend::present() {

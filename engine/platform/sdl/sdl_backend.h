@@ -35,6 +35,8 @@ public:
     // Reads the frame just rendered (before it is shown) into an image.
     Image read_frame() const;
     void present();
+    // Waits until the GPU has finished the frame (for benchmarks).
+    void finish();
 
     // Layout pixels: 720 wide, height following the window's aspect.
     Vec2 layout_size() const { return layout_size_; }
