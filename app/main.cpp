@@ -8,6 +8,10 @@
 #include "app/command_line.h"
 #include "app/gallery_screen.h"
 #include "engine/core/log.h"
+#include "engine/platform/device.h"
+#include "engine/platform/files.h"
+#include "engine/platform/http_node.h"
+#include "engine/platform/random.h"
 #include "engine/platform/sdl/run_loop.h"
 #include "engine/render/font.h"
 
@@ -35,7 +39,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (cl->engine.root.empty()) cl->engine.root = ZF_DEFAULT_ROOT;
+    files_set_game_root(cl->engine.root);
+    if (cl->engine.seeded) rand_seed(cl->engine.seed);
     Engine engine(cl->engine);
+    engine.frame_services.push_back([] { http_client().poll(); });
+    // Game code asks to quit through the device layer; the loop ends at the end of that frame.
+    engine.frame_services.push_back([&engine] {
+        if (device_quit_requested()) engine.quit(device_exit_code());
+    });
     SdlBackend backend;
     if (!backend.open(cl->engine, "Zorvan Futbol")) {
         log_line("[Main] no display: run with --headless (screenshots with --screenshot FILE --frames N), "

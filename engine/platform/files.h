@@ -1,0 +1,59 @@
+// Files: the two places the game reads and writes, and whole-file helpers over them.
+//
+// The per-user folder holds the saves (progression, match history, device id). Natively it
+// is SDL's preference folder for the studio and game, which follows XDG_DATA_HOME; the
+// environment variable ZF_USER_DIR or files_set_user_dir() replaces it (tests, portable
+// installs). In the browser build it is the mount point of the persistent store.
+// The game root holds the assets and the tools/ folder (automation files); it is set
+// from the command line.
+//
+// Every helper takes a path relative to one of the two places. Writes go through a
+// temporary file in the same folder that is flushed, synced and renamed over the target,
+// so a reader (or the next start after a crash) finds either the old or the new content,
+// never a mix.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zf {
+
+// Which place a relative path starts from.
+enum class FileArea { user, game_root };
+
+// The per-user folder, ending in '/'. Created when missing.
+std::string files_user_dir();
+
+// Replaces the per-user folder (ahead of ZF_USER_DIR); an empty path goes back to the default.
+void files_set_user_dir(std::string_view path);
+
+// The game root, ending in '/'; the current folder until set.
+std::string files_game_root();
+void files_set_game_root(std::string_view path);
+
+// The full path of a relative one in the given place.
+std::string files_full_path(std::string_view relative, FileArea area = FileArea::user);
+
+bool files_exists(std::string_view relative, FileArea area = FileArea::user);
+
+// The whole file, or nothing when it is missing or cannot be read.
+std::optional<std::string> files_read_text(std::string_view relative, FileArea area = FileArea::user);
+std::optional<std::vector<std::uint8_t>> files_read_bytes(std::string_view relative,
+                                                          FileArea area = FileArea::user);
+
+// Replaces the file with the given content in one step. On failure logs
+// "[Files] could not write <path>: <reason>", leaves any earlier file as it was and
+// returns false.
+bool files_write_atomic(std::string_view relative, std::string_view content, FileArea area = FileArea::user);
+
+// Copies a file byte for byte (written the same safe way); false when the source is
+// missing or the copy fails.
+bool files_copy(std::string_view from_relative, std::string_view to_relative, FileArea area = FileArea::user);
+
+// Deletes a file; true when it existed and is gone.
+bool files_remove(std::string_view relative, FileArea area = FileArea::user);
+
+}  // namespace zf

@@ -1,0 +1,217 @@
+#include "engine/platform/files.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/platform/random.h"
+#include "platform_test_util.h"
+
+namespace zf {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Sets or clears an environment variable for the scope's lifetime.
+class EnvScope {
+public:
+    EnvScope(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        value ? ::setenv(name, value, 1) : ::unsetenv(name);
+    }
+    ~EnvScope() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+bool has_temporary_file(const TempFolder& folder) {
+    for (const std::string& name : folder.file_names())
+        if (name.find(".tmp-") != std::string::npos) return true;
+    return false;
+}
+
+TEST(FilesUserDir, OverrideBeatsEnvironmentWhichBeatsTheXdgDefault) {
+    TempFolder root;
+    EnvScope xdg("XDG_DATA_HOME", (root.path() + "xdg").c_str());
+    EnvScope no_env("ZF_USER_DIR", nullptr);
+    files_set_user_dir("");
+
+    std::string from_xdg = files_user_dir();
+    EXPECT_EQ(from_xdg, root.path() + "xdg/VelmorStudio/ZorvanFutbol/");
+    EXPECT_TRUE(fs::is_directory(from_xdg));
+
+    EnvScope env("ZF_USER_DIR", (root.path() + "from-env").c_str());
+    EXPECT_EQ(files_user_dir(), root.path() + "from-env/");
+    EXPECT_TRUE(fs::is_directory(root.path() + "from-env"));
+
+    files_set_user_dir(root.path() + "override");
+    EXPECT_EQ(files_user_dir(), root.path() + "override/");
+    files_set_user_dir("");
+    EXPECT_EQ(files_user_dir(), root.path() + "from-env/");
+}
+
+TEST(FilesReadWrite, RoundTripsTextAndBytesInEachArea) {
+    UserFolderScope user;
+    TempFolder game;
+    files_set_game_root(game.path());
+    fs::create_directory(game.path() + "tools");
+
+    // No final line break, and text beyond ASCII.
+    const std::string text = "{\"payload\":\"{\\\"player_name\\\":\\\"Kaptan Yıldızı\\\"}\"}";
+    ASSERT_TRUE(files_write_atomic("progression.json", text));
+    EXPECT_EQ(files_read_text("progression.json"), text);
+
+    std::string all_bytes;
+    for (int value = 0; value < 256; ++value) all_bytes += static_cast<char>(value);
+    ASSERT_TRUE(files_write_atomic("tools/automation_result.json", all_bytes, FileArea::game_root));
+    auto bytes = files_read_bytes("tools/automation_result.json", FileArea::game_root);
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_EQ(std::string(bytes->begin(), bytes->end()), all_bytes);
+
+    EXPECT_TRUE(files_exists("progression.json"));
+    EXPECT_FALSE(files_exists("progression.json", FileArea::game_root));
+    EXPECT_FALSE(files_exists("tools/automation_result.json"));
+    EXPECT_EQ(files_full_path("tools/automation_result.json", FileArea::game_root),
+              game.path() + "tools/automation_result.json");
+    files_set_game_root("");
+}
+
+TEST(FilesReadWrite, MissingFilesAndFoldersReadAsNothing) {
+    UserFolderScope user;
+    fs::create_directory(user.folder.path() + "a_folder");
+    for (const char* name : {"stats.json", "a_folder"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(files_read_text(name).has_value());
+        EXPECT_FALSE(files_read_bytes(name).has_value());
+    }
+    EXPECT_FALSE(files_exists("stats.json"));
+
+    ASSERT_TRUE(files_write_atomic("empty.json", ""));
+    EXPECT_EQ(files_read_text("empty.json"), std::string());  // empty, yet there
+}
+
+TEST(FilesWriteAtomic, ReplacesTheWholeContentAndLeavesNoTemporaryFile) {
+    UserFolderScope user;
+    ASSERT_TRUE(files_write_atomic("stats.json", std::string(100000, 'x')));
+    ASSERT_TRUE(files_write_atomic("stats.json", "[]"));
+    EXPECT_EQ(files_read_text("stats.json"), "[]");
+    EXPECT_EQ(user.folder.file_names(), std::vector<std::string>{"stats.json"});
+}
+
+TEST(FilesWriteAtomic, FailureLogsTheReasonAndKeepsWhatWasThere) {
+    struct Case {
+        const char* name;
+        const char* relative;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"missing folder", "no/such/folder/progression.json", "No such file or directory"},
+        {"folder in the way", "taken.json", "Is a directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserFolderScope user;
+        fs::create_directory(user.folder.path() + "taken.json");
+        LogCapture log;
+
+        EXPECT_FALSE(files_write_atomic(c.relative, "{}"));
+        std::string path = user.folder.path() + c.relative;
+        EXPECT_EQ(log.lines, std::vector<std::string>{"[Files] could not write " + path + ": " + c.reason});
+        EXPECT_TRUE(fs::is_directory(user.folder.path() + "taken.json"));
+        EXPECT_FALSE(has_temporary_file(user.folder));
+    }
+}
+
+TEST(FilesCopy, CopiesByteForByteAndReplacesAnEarlierCopy) {
+    UserFolderScope user;
+    const std::string damaged = std::string("{\"payload\":\0\xff\xfe", 15) + "\r\n";
+    ASSERT_TRUE(files_write_atomic("progression.json", damaged));
+    ASSERT_TRUE(files_copy("progression.json", "progression.json.corrupted"));
+    EXPECT_EQ(files_read_text("progression.json.corrupted"), damaged);
+
+    ASSERT_TRUE(files_write_atomic("progression.json", "[]"));
+    ASSERT_TRUE(files_copy("progression.json", "progression.json.corrupted"));
+    EXPECT_EQ(files_read_text("progression.json.corrupted"), "[]");
+
+    LogCapture log;
+    EXPECT_FALSE(files_copy("missing.json", "progression.json.corrupted"));
+    EXPECT_TRUE(log.has_line_starting("[Files] could not copy " + user.folder.path() + "missing.json"));
+    EXPECT_EQ(files_read_text("progression.json.corrupted"), "[]");
+}
+
+TEST(FilesRemove, RemovesOnceAndIsQuietAboutMissingFiles) {
+    UserFolderScope user;
+    ASSERT_TRUE(files_write_atomic("device_id.txt", "x"));
+    LogCapture log;
+    EXPECT_TRUE(files_remove("device_id.txt"));
+    EXPECT_FALSE(files_exists("device_id.txt"));
+    EXPECT_FALSE(files_remove("device_id.txt"));
+    EXPECT_TRUE(log.lines.empty());
+}
+
+// Version n of a save: a size between 64 KiB and 2 MiB and content that differs everywhere,
+// so that any mix of two versions or a cut-off version is told apart from a whole one.
+std::string save_version(std::int64_t version) {
+    Random random(static_cast<std::uint64_t>(version) * 7919 + 1);
+    auto size = static_cast<std::size_t>(random.next_int(64 * 1024, 2 * 1024 * 1024));
+    std::string content = "{\"version\":" + std::to_string(version) + ",\"data\":\"";
+    while (content.size() < size) content += static_cast<char>('a' + random.next_int(0, 25));
+    return content + "\"}";
+}
+
+std::optional<std::int64_t> version_in(const std::string& content) {
+    const std::string prefix = "{\"version\":";
+    if (!content.starts_with(prefix)) return std::nullopt;
+    return std::strtoll(content.c_str() + prefix.size(), nullptr, 10);
+}
+
+// Writes versions first, first + 1, ... until killed (or orphaned).
+[[noreturn]] void write_versions_forever(std::int64_t first, pid_t parent) {
+    log_set_quiet(true);
+    for (std::int64_t version = first; version < first + 1000 && ::getppid() == parent; ++version)
+        files_write_atomic("progression.json", save_version(version));
+    ::_exit(0);
+}
+
+TEST(FilesWriteAtomic, WriterKilledAtRandomMomentsAlwaysLeavesOneWholeVersion) {
+    UserFolderScope user;
+    ASSERT_TRUE(files_write_atomic("progression.json", save_version(0)));
+    Random kill_moments(2024);
+    std::int64_t last_version = 0;
+    int rounds_that_moved_on = 0;
+
+    for (int round = 1; round <= 30; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        std::int64_t first = round * 1000;
+        pid_t parent = ::getpid();
+        pid_t writer = ::fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) write_versions_forever(first, parent);
+
+        ::usleep(static_cast<useconds_t>(kill_moments.next_int(500, 60000)));
+        ::kill(writer, SIGKILL);
+        ::waitpid(writer, nullptr, 0);
+
+        std::optional<std::string> content = files_read_text("progression.json");
+        ASSERT_TRUE(content.has_value());
+        std::optional<std::int64_t> version = version_in(*content);
+        ASSERT_TRUE(version.has_value()) << "the file does not start like any version";
+        EXPECT_TRUE(*version == last_version || (*version >= first && *version < first + 1000)) << *version;
+        ASSERT_EQ(*content, save_version(*version)) << "version " << *version << " is not whole";
+        if (*version != last_version) ++rounds_that_moved_on;
+        last_version = *version;
+    }
+    EXPECT_GT(rounds_that_moved_on, 0) << "no write ever finished before the kill";
+}
+
+}  // namespace
+}  // namespace zf
