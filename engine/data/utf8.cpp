@@ -4,6 +4,7 @@ namespace zf {
 
 char32_t utf8_next(std::string_view text, size_t& pos) {
     auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    if (pos >= text.size()) { pos += 1; return REPLACEMENT_CHAR; }  // never read past the end
     unsigned char b0 = byte(pos);
     int extra;
     char32_t cp;

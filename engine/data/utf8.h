@@ -10,7 +10,8 @@ namespace zf {
 
 inline constexpr char32_t REPLACEMENT_CHAR = 0xFFFD;
 
-// Decodes the code point starting at text[pos] and advances pos past it.
+// Decodes the code point starting at text[pos] and advances pos past it. At or past the
+// end it gives U+FFFD and still advances, so a careless loop cannot read out of bounds.
 char32_t utf8_next(std::string_view text, size_t& pos);
 // Appends the UTF-8 form of a code point (invalid ones as U+FFFD).
 void utf8_append(std::string& out, char32_t cp);
