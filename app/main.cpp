@@ -7,6 +7,7 @@
 
 #include "app/command_line.h"
 #include "app/gallery_screen.h"
+#include "engine/audio/audio_device.h"
 #include "engine/core/log.h"
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
@@ -42,7 +43,9 @@ int main(int argc, char** argv) {
     files_set_game_root(cl->engine.root);
     if (cl->engine.seeded) rand_seed(cl->engine.seed);
     Engine engine(cl->engine);
+    audio_init(cl->engine.headless);
     engine.frame_services.push_back([] { http_client().poll(); });
+    engine.frame_services.push_back(audio_poll);
     // Game code asks to quit through the device layer; the loop ends at the end of that frame.
     engine.frame_services.push_back([&engine] {
         if (device_quit_requested()) engine.quit(device_exit_code());
@@ -58,6 +61,7 @@ int main(int argc, char** argv) {
     if (!engine.change_screen(start)) return 2;
     int code = run_native(engine, backend, cl->run);
     backend.close();
+    audio_shutdown();
     SDL_Quit();
     return code;
 }
