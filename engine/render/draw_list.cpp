@@ -1,6 +1,7 @@
 // Draw list buffers, clipping and replay. The shape tessellation lives in tessellate.cpp.
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace zf {
@@ -41,8 +42,11 @@ void DrawList::ensure_command(TextureId texture) {
 
 uint32_t DrawList::reserve(TextureId texture, size_t vertex_count, size_t index_count) {
     ensure_command(texture);
-    vertices.reserve(vertices.size() + vertex_count);
-    indices.reserve(indices.size() + index_count);
+    // Grow geometrically: exact reserves would reallocate on every shape.
+    if (vertices.capacity() < vertices.size() + vertex_count)
+        vertices.reserve(std::max(vertices.size() + vertex_count, vertices.capacity() * 2));
+    if (indices.capacity() < indices.size() + index_count)
+        indices.reserve(std::max(indices.size() + index_count, indices.capacity() * 2));
     return static_cast<uint32_t>(vertices.size()) - commands.back().vertex_offset;
 }
 

@@ -1,0 +1,354 @@
+// Style box drawing.
+//
+// A flat box is built from contours: closed rings of points around the box, all with the same
+// number of points so that neighbouring contours can be stitched point for point into strips.
+// Rounded corners get corner_detail + 1 points each; square corners get three (the corner and a
+// point on each side level with the inner corner of the border, so colours change where the
+// border does). The contours, outside in:
+//   shadow fade edge, shadow edge (offset box), feather edge, box edge, border's inner edge,
+//   inner feather edge.
+// Strips between them are the shadow's fade, the outer feather, the border and the border-to-fill
+// feather; the innermost contour is fanned for the fill (it is always convex). Triangles of no
+// area (a side without border) are left out.
+#include "engine/render/style_box.h"
+
+#include <cassert>
+#include <cmath>
+#include <vector>
+
+namespace zf {
+
+namespace {
+
+constexpr float FEATHER = 1.0f;     // width of the anti-aliased edge
+constexpr int MAX_CORNER_DETAIL = 64;
+constexpr float SEAM_SQ = 1e-6f;    // contour points closer than this are the same place
+constexpr float MIN_TWICE_AREA = 1e-4f;
+
+template <typename T>
+void reserve_more(std::vector<T>& v, size_t extra) {
+    if (v.capacity() < v.size() + extra) v.reserve(std::max(v.size() + extra, v.capacity() * 2));
+}
+
+float non_negative(float v) { return v > 0 ? v : 0; }  // NaN counts as 0
+
+// Unit vectors over a quarter turn, detail + 1 of them from (1, 0) to (0, 1).
+const std::vector<Vec2>& quarter_turn(int detail) {
+    thread_local int cached_detail = -1;
+    thread_local std::vector<Vec2> table;
+    if (cached_detail != detail) {
+        table.resize(size_t(detail) + 1);
+        for (int j = 0; j <= detail; ++j) {
+            const float a = float(j) * (PI * 0.5f) / float(detail);
+            table[size_t(j)] = {std::cos(a), std::sin(a)};
+        }
+        cached_detail = detail;
+    }
+    return table;
+}
+
+// The box as it is drawn: clamped radii and borders, shared by all its contours.
+struct BoxLayout {
+    Rect box;
+    float radius[4] = {};  // top-left, top-right, bottom-right, bottom-left
+    BoxSides border;
+    bool has_border = false;
+    int detail = 1;
+    size_t point_count = 0;
+
+    bool round(int corner) const { return radius[corner] > 0; }
+};
+
+BoxLayout layout_box(const StyleBoxFlat& s, const Rect& rect) {
+    BoxLayout l;
+    const BoxSides& e = s.expand_margin;
+    l.box = rect.grow(e.left, e.top, e.right, e.bottom);
+    const float limit = std::min(l.box.w, l.box.h) * 0.5f;
+    const BoxCorners& c = s.corner_radius;
+    const float wanted[4] = {c.top_left, c.top_right, c.bottom_right, c.bottom_left};
+    for (int k = 0; k < 4; ++k) l.radius[k] = std::min(non_negative(wanted[k]), limit);
+
+    const BoxSides& b = s.border_width;
+    l.border = {non_negative(b.left), non_negative(b.top), non_negative(b.right), non_negative(b.bottom)};
+    // Borders wider than the box share it in proportion.
+    const float across = l.border.left + l.border.right, down = l.border.top + l.border.bottom;
+    if (across > l.box.w) l.border.left *= l.box.w / across, l.border.right *= l.box.w / across;
+    if (down > l.box.h) l.border.top *= l.box.h / down, l.border.bottom *= l.box.h / down;
+    l.has_border = across > 0 || down > 0;
+
+    l.detail = std::clamp(s.corner_detail, 1, MAX_CORNER_DETAIL);
+    for (int k = 0; k < 4; ++k) l.point_count += l.round(k) ? size_t(l.detail) + 1 : 3;
+    return l;
+}
+
+// One contour: its rectangle, the radii of its corners on each axis and, for square corners,
+// how far along each side the extra points sit.
+struct ContourShape {
+    Rect rect;
+    float rx[4] = {}, ry[4] = {};
+    BoxSides notch;
+};
+
+// Outward signs of each corner, clockwise from the top left.
+constexpr float CORNER_SX[4] = {-1, 1, 1, -1};
+constexpr float CORNER_SY[4] = {-1, -1, 1, 1};
+
+void build_contour(const BoxLayout& l, const ContourShape& s, std::vector<Vec2>& out) {
+    out.clear();
+    const std::vector<Vec2>& quarter = quarter_turn(l.detail);
+    const Rect& r = s.rect;
+    for (int k = 0; k < 4; ++k) {
+        const float sx = CORNER_SX[k], sy = CORNER_SY[k];
+        const Vec2 anchor{sx < 0 ? r.x : r.x + r.w, sy < 0 ? r.y : r.y + r.h};
+        if (l.round(k)) {
+            const Vec2 centre{anchor.x - sx * s.rx[k], anchor.y - sy * s.ry[k]};
+            const bool swap = k % 2 == 1;  // top-right and bottom-left sweep from the vertical
+            for (const Vec2& u : quarter) {
+                const float ux = swap ? u.y : u.x, uy = swap ? u.x : u.y;
+                out.push_back({centre.x + sx * s.rx[k] * ux, centre.y + sy * s.ry[k] * uy});
+            }
+            continue;
+        }
+        const Vec2 along_x{-sx * (sx < 0 ? s.notch.left : s.notch.right), 0};
+        const Vec2 along_y{0, -sy * (sy < 0 ? s.notch.top : s.notch.bottom)};
+        // Clockwise, the even corners are reached along a vertical side, the odd ones along a
+        // horizontal side.
+        out.push_back(anchor + (k % 2 == 0 ? along_y : along_x));
+        out.push_back(anchor);
+        out.push_back(anchor + (k % 2 == 0 ? along_x : along_y));
+    }
+}
+
+// The box moved and grown by d on every side, its rounded corners growing with it.
+ContourShape grown_shape(const BoxLayout& l, Vec2 offset, float d, const BoxSides& notch) {
+    ContourShape s;
+    s.rect = l.box.grow(d, d, d, d);
+    s.rect.x += offset.x, s.rect.y += offset.y;
+    for (int k = 0; k < 4; ++k) s.rx[k] = s.ry[k] = l.round(k) ? l.radius[k] + d : 0;
+    s.notch = notch;
+    return s;
+}
+
+// A rectangle shrunk by per-side amounts, its corner radii shrinking on the matching axis.
+ContourShape shrunk_shape(const ContourShape& from, const BoxSides& by) {
+    ContourShape s;
+    s.rect = from.rect.grow(-by.left, -by.top, -by.right, -by.bottom);
+    s.rect.w = std::max(s.rect.w, 0.0f), s.rect.h = std::max(s.rect.h, 0.0f);
+    const float side_x[4] = {by.left, by.right, by.right, by.left};
+    const float side_y[4] = {by.top, by.top, by.bottom, by.bottom};
+    for (int k = 0; k < 4; ++k) {
+        s.rx[k] = non_negative(from.rx[k] - side_x[k]);
+        s.ry[k] = non_negative(from.ry[k] - side_y[k]);
+    }
+    return s;
+}
+
+// Writes a box's vertices and triangles straight into the list's buffers, within the upper bounds
+// given; the unused rest is trimmed when the writer goes out of scope.
+class BoxWriter {
+public:
+    BoxWriter(DrawList& dl, size_t vertex_count, size_t index_count) : dl_(dl) {
+        reserve_more(dl.vertices, vertex_count);
+        reserve_more(dl.indices, index_count);
+        next_ = dl.reserve(0, vertex_count, index_count);
+        index_start_ = dl.indices.size();
+        const size_t vertex_start = dl.vertices.size();
+        dl.vertices.resize(vertex_start + vertex_count);
+        dl.indices.resize(index_start_ + index_count);
+        vertex_at_ = dl.vertices.data() + vertex_start, vertex_end_ = dl.vertices.data() + dl.vertices.size();
+        index_at_ = dl.indices.data() + index_start_, index_end_ = dl.indices.data() + dl.indices.size();
+    }
+    ~BoxWriter() {
+        const size_t indices = size_t(index_at_ - (dl_.indices.data() + index_start_));
+        dl_.vertices.resize(size_t(vertex_at_ - dl_.vertices.data()));
+        dl_.indices.resize(index_start_ + indices);
+        dl_.commands.back().index_count += static_cast<uint32_t>(indices);
+    }
+    BoxWriter(const BoxWriter&) = delete;
+    BoxWriter& operator=(const BoxWriter&) = delete;
+
+    uint32_t vertex(Vec2 p, uint32_t color) {
+        assert(vertex_at_ < vertex_end_);
+        *vertex_at_++ = {p, {}, color};
+        return next_++;
+    }
+    uint32_t contour(const std::vector<Vec2>& pts, uint32_t color) {
+        const uint32_t first = next_;
+        for (const Vec2& p : pts) vertex(p, color);
+        return first;
+    }
+    void triangle(uint32_t a, uint32_t b, uint32_t c, Vec2 pa, Vec2 pb, Vec2 pc) {
+        const Vec2 ab = pb - pa, ac = pc - pa;
+        if (std::fabs(ab.x * ac.y - ab.y * ac.x) < MIN_TWICE_AREA) return;
+        assert(index_at_ + 3 <= index_end_);
+        index_at_[0] = a, index_at_[1] = b, index_at_[2] = c;
+        index_at_ += 3;
+    }
+    // The strip between two contours whose vertices start at a and b.
+    void strip(uint32_t a, const std::vector<Vec2>& pa, uint32_t b, const std::vector<Vec2>& pb) {
+        const uint32_t n = uint32_t(pa.size());
+        for (uint32_t j = 0; j < n; ++j) {
+            const uint32_t k = (j + 1) % n;
+            triangle(a + j, a + k, b + k, pa[j], pa[k], pb[k]);
+            triangle(a + j, b + k, b + j, pa[j], pb[k], pb[j]);
+        }
+    }
+    void fan(uint32_t first, const std::vector<Vec2>& pts) {
+        for (uint32_t j = 1; j + 1 < pts.size(); ++j) {
+            triangle(first, first + j, first + j + 1, pts[0], pts[j], pts[j + 1]);
+        }
+    }
+
+private:
+    DrawList& dl_;
+    uint32_t next_ = 0;
+    size_t index_start_ = 0;
+    DrawVertex *vertex_at_ = nullptr, *vertex_end_ = nullptr;
+    uint32_t *index_at_ = nullptr, *index_end_ = nullptr;
+};
+
+struct Contours {
+    std::vector<Vec2> a, b, c, d;
+};
+
+Contours& scratch_contours() {
+    thread_local Contours c;
+    return c;
+}
+
+void draw_shadow(const StyleBoxFlat& s, const BoxLayout& l, BoxWriter& out) {
+    const float fade = std::max(non_negative(s.shadow_size), s.anti_aliased ? FEATHER : 0.0f);
+    Contours& c = scratch_contours();
+    build_contour(l, grown_shape(l, s.shadow_offset, 0, {}), c.a);
+    const uint32_t solid = out.contour(c.a, s.shadow_color.packed());
+    out.fan(solid, c.a);
+    if (fade <= 0) return;
+    build_contour(l, grown_shape(l, s.shadow_offset, fade, {}), c.b);
+    out.strip(solid, c.a, out.contour(c.b, s.shadow_color.with_alpha(0).packed()), c.b);
+}
+
+// The feather outside the box edge. Each stretch of it takes the colour drawn just inside: the
+// border's where the border has width, the fill's elsewhere (nothing without a fill).
+void draw_outer_feather(const StyleBoxFlat& s, const std::vector<Vec2>& edge, const std::vector<Vec2>& inner,
+                        const std::vector<Vec2>& feather, BoxWriter& out) {
+    const uint32_t border = s.border_color.packed(), fill = s.bg_color.packed();
+    const uint32_t border_clear = s.border_color.with_alpha(0).packed(), fill_clear = s.bg_color.with_alpha(0).packed();
+    auto bordered = [&](size_t j) {
+        const Vec2 d = edge[j] - inner[j];
+        return d.x * d.x + d.y * d.y > SEAM_SQ;
+    };
+    const size_t n = edge.size();
+    bool in_run = false;
+    uint32_t run_color = 0, run_edge = 0, first_edge = UINT32_MAX, first_color = 0;
+    for (size_t j = 0; j < n; ++j) {
+        const size_t k = (j + 1) % n;
+        const bool on_border = bordered(j) || bordered(k);
+        if (!on_border && !s.draw_center) {
+            in_run = false;
+            continue;
+        }
+        const uint32_t color = on_border ? border : fill, clear = on_border ? border_clear : fill_clear;
+        if (!in_run || color != run_color) {
+            run_edge = out.vertex(edge[j], color);
+            out.vertex(feather[j], clear);
+            if (j == 0) first_edge = run_edge, first_color = color;
+        }
+        uint32_t end_edge;
+        if (k == 0 && first_edge != UINT32_MAX && first_color == color) {
+            end_edge = first_edge;
+        } else {
+            end_edge = out.vertex(edge[k], color);
+            out.vertex(feather[k], clear);
+        }
+        out.triangle(run_edge, end_edge, end_edge + 1, edge[j], edge[k], feather[k]);
+        out.triangle(run_edge, end_edge + 1, run_edge + 1, edge[j], feather[k], feather[j]);
+        in_run = true, run_color = color, run_edge = end_edge;
+    }
+}
+
+void draw_body(const StyleBoxFlat& s, const BoxLayout& l, BoxWriter& out) {
+    Contours& c = scratch_contours();
+    std::vector<Vec2>& edge = c.a;
+    const ContourShape edge_shape = grown_shape(l, {}, 0, l.border);
+    build_contour(l, edge_shape, edge);
+    const uint32_t fill = s.bg_color.packed();
+
+    if (!l.has_border) {
+        if (!s.draw_center) return;
+        out.fan(out.contour(edge, fill), edge);
+        if (s.anti_aliased) {
+            const BoxSides notch = BoxSides::all(FEATHER);
+            build_contour(l, grown_shape(l, {}, FEATHER, notch), c.b);
+            draw_outer_feather(s, edge, edge, c.b, out);
+        }
+        return;
+    }
+
+    std::vector<Vec2>& inner = c.b;
+    ContourShape inner_shape = shrunk_shape(edge_shape, l.border);
+    inner_shape.notch = {};
+    build_contour(l, inner_shape, inner);
+    const uint32_t border = s.border_color.packed();
+    const uint32_t inner_first = out.contour(inner, border);
+    out.strip(out.contour(edge, border), edge, inner_first, inner);
+
+    if (!s.anti_aliased) {
+        if (s.draw_center) out.fan(out.contour(inner, fill), inner);
+        return;
+    }
+    // Feather from the border into the fill (or to nothing), only on sides that have a border.
+    const BoxSides& b = l.border;
+    auto feather_width = [](float border_width, float room) {
+        return border_width > 0 ? std::min(FEATHER, room * 0.5f) : 0.0f;
+    };
+    const Rect& ir = inner_shape.rect;
+    const BoxSides inset{feather_width(b.left, ir.w), feather_width(b.top, ir.h), feather_width(b.right, ir.w),
+                         feather_width(b.bottom, ir.h)};
+    std::vector<Vec2>& core = c.c;
+    build_contour(l, shrunk_shape(inner_shape, inset), core);
+    const uint32_t core_first = out.contour(core, s.draw_center ? fill : s.border_color.with_alpha(0).packed());
+    out.strip(inner_first, inner, core_first, core);
+    if (s.draw_center) out.fan(core_first, core);
+
+    const BoxSides notch{b.left + FEATHER, b.top + FEATHER, b.right + FEATHER, b.bottom + FEATHER};
+    build_contour(l, grown_shape(l, {}, FEATHER, notch), c.d);
+    draw_outer_feather(s, edge, inner, c.d, out);
+}
+
+}  // namespace
+
+float StyleBox::content_margin(Side side) const {
+    const float m = content_margins[side];
+    return m >= 0 ? m : default_content_margin(side);
+}
+
+Vec2 StyleBox::minimum_size() const {
+    return {content_margin(Side::Left) + content_margin(Side::Right),
+            content_margin(Side::Top) + content_margin(Side::Bottom)};
+}
+
+// Shadow first, then the fill, border and feathers, all in one command.
+void StyleBoxFlat::draw(DrawList& dl, const Rect& rect) const {
+    const BoxLayout l = layout_box(*this, rect);
+    if (!(l.box.w > 0 && l.box.h > 0) || !std::isfinite(l.box.x + l.box.y + l.box.w + l.box.h)) return;
+    const bool shadow = shadow_color.a > 0 && (shadow_size > 0 || shadow_offset.x != 0 || shadow_offset.y != 0);
+    if (!shadow && !draw_center && !l.has_border) return;
+    const size_t n = l.point_count;
+    BoxWriter out(dl, 9 * n, 30 * n);
+    if (shadow) draw_shadow(*this, l, out);
+    draw_body(*this, l, out);
+}
+
+// A bar of the given thickness across the middle of the rect.
+void StyleBoxLine::draw(DrawList& dl, const Rect& rect) const {
+    if (!(thickness > 0)) return;
+    if (vertical) {
+        const float x = rect.x + (rect.w - thickness) * 0.5f;
+        dl.add_rect_filled({x, rect.y - grow_begin, thickness, rect.h + grow_begin + grow_end}, color);
+    } else {
+        const float y = rect.y + (rect.h - thickness) * 0.5f;
+        dl.add_rect_filled({rect.x - grow_begin, y, rect.w + grow_begin + grow_end, thickness}, color);
+    }
+}
+
+}  // namespace zf
