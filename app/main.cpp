@@ -15,6 +15,9 @@
 #include "engine/platform/random.h"
 #include "engine/platform/sdl/run_loop.h"
 #include "engine/render/font.h"
+#include "engine/ui/gui.h"
+#include "engine/ui/theme.h"
+#include "engine/ui/ui_gallery.h"
 
 using namespace zf;
 
@@ -28,6 +31,7 @@ std::vector<std::string> game_font_paths(const std::string& root) {
 void register_screens(Engine& engine) {
     const std::string root = engine.config().root;
     engine.register_screen("gallery", [root] { return make_gallery_screen(font_load(game_font_paths(root))); });
+    engine.register_screen("ui-gallery", [] { return make_ui_gallery_screen(); });
 }
 
 }  // namespace
@@ -56,6 +60,10 @@ int main(int argc, char** argv) {
                  "or use the web build (scripts/build-web, then scripts/serve-web)");
         return 1;
     }
+    gui_install(engine);
+    ui_set_default_font(game_font_paths(cl->engine.root));
+    // The layout follows the window: 720 wide, height from its aspect.
+    engine.frame_services.push_back([&backend] { gui_set_viewport_size(backend.layout_size()); });
     register_screens(engine);
     std::string start = cl->start.empty() ? "gallery" : cl->start;
     if (!engine.change_screen(start)) return 2;

@@ -1,0 +1,21 @@
+// Every control and container of the UI toolkit, for screens that build menus in code.
+#pragma once
+
+#include "engine/ui/box_container.h"
+#include "engine/ui/button.h"
+#include "engine/ui/color_rect.h"
+#include "engine/ui/container.h"
+#include "engine/ui/control.h"
+#include "engine/ui/drop_down.h"
+#include "engine/ui/grid_container.h"
+#include "engine/ui/gui.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/popup_list.h"
+#include "engine/ui/progress_bar.h"
+#include "engine/ui/scroll_area.h"
+#include "engine/ui/separator.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text_field.h"
+#include "engine/ui/texture_rect.h"
+#include "engine/ui/theme.h"

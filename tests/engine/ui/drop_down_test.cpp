@@ -1,0 +1,103 @@
+// Drop-downs and popup lists: selection from code and by the player, the list drawn and
+// picked above everything, closing on an outside press.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ui_scene.h"
+
+namespace zf {
+namespace {
+
+struct LeagueScene : UiScene {
+    DropDown* filter;
+    ColorRect* cover;  // a full-screen overlay added after the drop-down, with a hole for it
+    Button* behind;
+    std::vector<int> selections;
+
+    LeagueScene() {
+        behind = add<Button>("BEHIND");
+        behind->set_position({0, 900});
+        behind->set_size({720, 300});
+        filter = add<DropDown>("LeagueFilter");
+        filter->set_position({100, 100});
+        filter->set_custom_minimum_size({320, 56});
+        for (const char* league : {"Select League...", "Turkish League", "National Teams", "English League"})
+            filter->add_item(league);
+        filter->item_selected.connect([this](int i) { selections.push_back(i); });
+        cover = add<ColorRect>(Color{0, 0, 0, 0.4f}, "Dimmer");
+        cover->set_position({0, 200});
+        cover->set_size({720, 500});
+        frame();
+    }
+    Vec2 item_centre(int index) const { return filter->popup()->item_rect(index).center(); }
+};
+
+TEST(DropDown, SelectingInCodeSendsNothing) {
+    LeagueScene s;
+    s.filter->select(1);
+    s.frame();
+    EXPECT_EQ(s.filter->selected(), 1);
+    EXPECT_EQ(s.filter->text(), "Turkish League");
+    s.filter->select(99);
+    EXPECT_EQ(s.filter->selected(), -1);
+    EXPECT_TRUE(s.selections.empty());
+}
+
+TEST(DropDown, ChoosingFromTheListSelectsAndSignalsAboveEverything) {
+    LeagueScene s;
+    s.filter->select(1);
+    s.tap(UiScene::centre(s.filter));
+    s.frame();
+    PopupList* list = s.filter->popup();
+    ASSERT_TRUE(list->is_open());
+    EXPECT_GE(list->panel_rect().w, 320);
+    EXPECT_FLOAT_EQ(list->panel_rect().y, 156);  // right under the button
+    // Item 3 lies over the dimmer, which was added later: the list's layer still wins.
+    ASSERT_TRUE(s.cover->global_rect().contains(s.item_centre(3)));
+    EXPECT_EQ(gui_pick(s.item_centre(3)), list);
+
+    s.tap(s.item_centre(3));
+    EXPECT_FALSE(list->is_open());
+    EXPECT_EQ(s.filter->selected(), 3);
+    EXPECT_EQ(s.filter->text(), "English League");
+    EXPECT_EQ(s.selections, (std::vector<int>{3}));
+}
+
+TEST(DropDown, OutsidePressClosesTheListAndGoesNoFurther) {
+    LeagueScene s;
+    int behind_presses = 0;
+    s.behind->pressed.connect([&] { ++behind_presses; });
+    s.tap(UiScene::centre(s.filter));
+    ASSERT_TRUE(s.filter->popup()->is_open());
+    s.tap({360, 1100});
+    EXPECT_FALSE(s.filter->popup()->is_open());
+    EXPECT_EQ(behind_presses, 0);
+    EXPECT_TRUE(s.selections.empty());
+    s.tap({360, 1100});  // closed: the button beneath works again
+    EXPECT_EQ(behind_presses, 1);
+}
+
+TEST(PopupList, OpensAtAPositionKeptOnScreenAndSendsIds) {
+    UiScene scene;
+    auto* layer = scene.screen->make_child<CanvasLayer>(POPUP_LAYER);
+    auto* list = layer->make_child<PopupList>("Languages");
+    list->add_item(" Türkçe (TR)", 0);
+    list->add_item(" English (ENG)", 1);
+    list->add_item(" Italiano (ITA)", 4);
+    std::vector<int> ids;
+    list->id_pressed.connect([&](int id) { ids.push_back(id); });
+    list->popup_at({700, 60});
+    scene.frame();
+    const Rect panel = list->panel_rect();
+    EXPECT_FLOAT_EQ(panel.x + panel.w, 720);  // pushed back inside the right edge
+    EXPECT_FLOAT_EQ(panel.y, 60);
+    scene.mouse_move(list->item_rect(2).center());
+    scene.frame();
+    EXPECT_EQ(list->highlighted(), 2);
+    scene.click(list->item_rect(2).center());
+    EXPECT_EQ(ids, (std::vector<int>{4}));
+}
+
+}  // namespace
+}  // namespace zf
