@@ -7,6 +7,7 @@
 
 #include "app/command_line.h"
 #include "app/gallery_screen.h"
+#include "app/skins_sheet_screen.h"
 #include "engine/audio/audio_device.h"
 #include "engine/core/log.h"
 #include "engine/platform/device.h"
@@ -32,6 +33,7 @@ void register_screens(Engine& engine) {
     const std::string root = engine.config().root;
     engine.register_screen("gallery", [root] { return make_gallery_screen(font_load(game_font_paths(root))); });
     engine.register_screen("ui-gallery", [] { return make_ui_gallery_screen(); });
+    engine.register_screen("skins-sheet", [] { return make_skins_sheet_screen(); });
 }
 
 }  // namespace

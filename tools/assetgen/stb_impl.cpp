@@ -1,0 +1,7 @@
+// The one translation unit that compiles the stb single-file libraries for the tools.
+#define STB_TRUETYPE_IMPLEMENTATION
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include "stb_image.h"
+#include "stb_image_write.h"
+#include "stb_truetype.h"
