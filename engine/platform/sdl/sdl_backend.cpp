@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/log.h"
 
@@ -12,14 +13,20 @@ SdlBackend::~SdlBackend() { close(); }
 
 static SDL_Renderer* create_renderer(SDL_Window* window, bool vsync, std::string& name) {
     // The GPU path first; the software renderer only when OpenGL cannot be had.
-    for (const char* driver : {"opengl", "opengles2", "software"}) {
+    // ZF_RENDER_DRIVER names one driver to use instead (the sanitizer runs keep the GL
+    // driver, which the leak checker cannot see into, out of the process).
+    std::vector<std::string> drivers{"opengl", "opengles2", "software"};
+    if (const char* forced = SDL_getenv("ZF_RENDER_DRIVER"); forced && *forced) drivers = {forced};
+    for (const std::string& driver_name : drivers) {
+        const char* driver = driver_name.c_str();
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
         Uint32 flags = std::string(driver) == "software" ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
         if (vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
         if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags)) {
             name = driver;
             log_line("[Render] renderer: " + name);
-            if (name == "software") log_line("[Render] OpenGL unavailable; using the slow software renderer");
+            if (name == "software" && drivers.size() > 1)
+                log_line("[Render] OpenGL unavailable; using the slow software renderer");
             return r;
         }
         log_line(std::string("[Render] renderer '") + driver + "' failed: " + SDL_GetError());
