@@ -19,6 +19,7 @@
 #include "engine/ui/gui.h"
 #include "engine/ui/theme.h"
 #include "engine/ui/ui_gallery.h"
+#include "state/global.h"
 
 using namespace zf;
 
@@ -66,6 +67,8 @@ int main(int argc, char** argv) {
     ui_set_default_font(game_font_paths(cl->engine.root));
     // The layout follows the window: 720 wide, height from its aspect.
     engine.frame_services.push_back([&backend] { gui_set_viewport_size(backend.layout_size()); });
+    // The shared state exists before the first screen and lives for the whole run.
+    engine.add_global(std::make_unique<Global>());
     register_screens(engine);
     std::string start = cl->start.empty() ? "gallery" : cl->start;
     if (!engine.change_screen(start)) return 2;

@@ -1,0 +1,58 @@
+// The shared state object: its one instance, the rewarded-video cooldown and the guest's
+// match counter.
+#include "state/global.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+#include "engine/core/log.h"
+#include "engine/platform/clock.h"
+
+namespace zf {
+
+namespace {
+
+Global* g_instance = nullptr;
+
+}  // namespace
+
+Global::Global() : Node("Global") {
+    if (g_instance) log_line("[Global] a second shared state replaces the first");
+    g_instance = this;
+}
+
+Global::~Global() {
+    if (g_instance == this) g_instance = nullptr;
+}
+
+Global& global() {
+    if (!g_instance) {
+        log_line("[Global] the shared state was asked for before the app created it");
+        std::abort();
+    }
+    return *g_instance;
+}
+
+int64_t saturating_add(int64_t a, int64_t b) {
+    int64_t sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+}
+
+double Global::get_rewarded_ad_cooldown_left() const {
+    const double elapsed = clock_current().unix_time() - last_rewarded_ad_time;
+    // Not capped at the cooldown: a clock set back before the stored time waits longer.
+    if (elapsed < REWARDED_AD_COOLDOWN_SEC) return std::max(0.0, REWARDED_AD_COOLDOWN_SEC - elapsed);
+    return 0.0;
+}
+
+bool Global::is_rewarded_ad_ready() const { return get_rewarded_ad_cooldown_left() <= 0.0; }
+
+void Global::increment_matches_played() {
+    if (login_method != "guest") return;
+    matches_played_since_prompt = saturating_add(matches_played_since_prompt, 1);
+    save_progression();
+}
+
+}  // namespace zf
