@@ -35,7 +35,9 @@ std::shared_ptr<AudioStream> AudioStream::load(const std::string& path) {
         log_failure(path, SDL_GetError());
         return nullptr;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 1);
+    // We close the file ourselves: SDL_mixer leaves it open when a decoder refuses it.
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 0);
+    SDL_RWclose(file);
     if (!chunk) {
         log_failure(path, Mix_GetError());
         return nullptr;
