@@ -1,3 +1,7 @@
+// Native side, over SDL_mixer; the browser build has its own the device over Web Audio
+// (web_audio.cpp).
+#ifndef __EMSCRIPTEN__
+
 #include "engine/audio/audio_device.h"
 
 #include <SDL2/SDL.h>
@@ -88,3 +92,5 @@ bool audio_is_open() { return g_open; }
 void audio_poll() { channels_poll(); }
 
 }  // namespace zf
+
+#endif  // __EMSCRIPTEN__

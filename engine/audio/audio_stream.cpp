@@ -1,3 +1,7 @@
+// Native side, over SDL_mixer; the browser build has its own sound loading over Web Audio
+// (web_audio.cpp).
+#ifndef __EMSCRIPTEN__
+
 #include "engine/audio/audio_stream.h"
 
 #include <SDL2/SDL_mixer.h>
@@ -62,3 +66,5 @@ bool audio_stream_exists(const std::string& path) {
 void audio_stream_cache_clear() { g_cache.clear(); }
 
 }  // namespace zf
+
+#endif  // __EMSCRIPTEN__

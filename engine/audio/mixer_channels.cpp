@@ -1,3 +1,7 @@
+// Native side, over SDL_mixer; the browser build has its own channel bookkeeping over Web Audio
+// (web_audio.cpp).
+#ifndef __EMSCRIPTEN__
+
 #include "engine/audio/mixer_channels.h"
 
 #include <SDL2/SDL_mixer.h>
@@ -144,3 +148,5 @@ void channels_poll() {
 }
 
 }  // namespace zf
+
+#endif  // __EMSCRIPTEN__

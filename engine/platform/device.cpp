@@ -6,7 +6,9 @@
 #include <optional>
 #include <random>
 
-#ifndef __EMSCRIPTEN__
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/web_glue.h"
+#else
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -84,8 +86,8 @@ bool launch_detached(std::string program, std::string argument) {
 
 bool open_in_browser(const std::string& url) {
 #ifdef __EMSCRIPTEN__
-    // The browser build opens links through the page (added with the web backend).
-    log_line("[Device] could not open " + url + ": not available in this build");
+    if (zf_page_open_url(url.c_str())) return true;
+    log_line("[Device] could not open " + url + ": the browser blocked the new window");
     return false;
 #else
     std::optional<std::string> opener = find_program("xdg-open");
@@ -134,12 +136,16 @@ void device_vibrate(int milliseconds) {
 #ifndef __EMSCRIPTEN__
     log_line("[Device] vibrate " + std::to_string(milliseconds) + " ms");
 #else
-    (void)milliseconds;  // the browser build vibrates through the page (added with the web backend)
+    zf_page_vibrate(milliseconds > 0 ? milliseconds : 0);
 #endif
 }
 
-// Desktop windows keep the shape they were opened with.
-void device_lock_portrait() {}
+// Desktop windows keep the shape they were opened with; browsers lock where they allow it.
+void device_lock_portrait() {
+#ifdef __EMSCRIPTEN__
+    zf_page_lock_portrait();
+#endif
+}
 
 bool device_open_url(std::string_view url) {
     std::string address(url);
@@ -174,7 +180,13 @@ std::string device_id() {
     return id;
 }
 
-bool device_is_mobile() { return false; }
+bool device_is_mobile() {
+#ifdef __EMSCRIPTEN__
+    return zf_page_is_mobile() != 0;
+#else
+    return false;
+#endif
+}
 
 bool device_is_web() {
 #ifdef __EMSCRIPTEN__

@@ -11,7 +11,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#ifndef __EMSCRIPTEN__
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/web_glue.h"
+#else
 #include <SDL.h>
 #endif
 
@@ -88,6 +90,16 @@ void sync_folder_of(const std::string& path) {
     ::close(fd);
 }
 
+// In the browser the per-user folder is held in memory and copied to the browser's store
+// after every change, so a closed tab loses nothing that was written.
+void persist_change(FileArea area) {
+#ifdef __EMSCRIPTEN__
+    if (area == FileArea::user) zf_page_persist_user_files();
+#else
+    (void)area;  // the disk keeps native files
+#endif
+}
+
 }  // namespace
 
 std::string files_user_dir() {
@@ -144,6 +156,7 @@ bool files_write_atomic(std::string_view relative, std::string_view content, Fil
         return false;
     }
     sync_folder_of(path);
+    persist_change(area);
     return true;
 }
 
@@ -158,7 +171,10 @@ bool files_copy(std::string_view from_relative, std::string_view to_relative, Fi
 
 bool files_remove(std::string_view relative, FileArea area) {
     std::string path = files_full_path(relative, area);
-    if (::unlink(path.c_str()) == 0) return true;
+    if (::unlink(path.c_str()) == 0) {
+        persist_change(area);
+        return true;
+    }
     if (errno != ENOENT) log_line("[Files] could not remove " + path + ": " + error_text(errno));
     return false;
 }

@@ -1,0 +1,86 @@
+// The browser backend: the page's canvas with a WebGL 1 context, the page's mouse, touch,
+// key and back-navigation events translated into engine events, and the frame's draw list
+// drawn with one shader (position, uv, colour; the texture or a white pixel), straight
+// alpha blending and the scissor test for clips.
+//
+// The canvas fills the page; its drawing buffer follows its CSS size times the device
+// pixel ratio, checked every frame, so resizes, rotation and zoom are followed without
+// waiting for an event. Layout pixels: 720 wide, height following the canvas's aspect.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/texture.h"
+
+namespace zf {
+
+// The canvas the shell page provides.
+inline constexpr const char* WEB_CANVAS = "#canvas";
+
+class WebBackend {
+public:
+    WebBackend() = default;
+    ~WebBackend();
+    WebBackend(const WebBackend&) = delete;
+    WebBackend& operator=(const WebBackend&) = delete;
+
+    // Creates the WebGL context and starts listening to the page. False (with a console
+    // line) when the browser offers no WebGL.
+    bool open(const EngineConfig& config, const std::string& title);
+    void close();
+
+    // Hands the events gathered since the last frame to the engine, and follows the
+    // canvas's size.
+    void poll_events(Engine& engine);
+    // Draws a frame; the browser shows it when the animation frame returns.
+    void render(const DrawList& list, Color clear_color);
+
+    Vec2 layout_size() const { return layout_size_; }
+    const std::string& renderer_name() const { return renderer_name_; }
+
+    // --- Used by the page's event handlers (web_input.cpp) -------------------------------
+    void queue_event(const InputEvent& event) { pending_.push_back(event); }
+    // CSS pixels of the canvas -> layout pixels.
+    float css_to_layout() const { return css_to_layout_; }
+
+private:
+    struct Uploaded {
+        unsigned texture = 0;
+        uint32_t version = 0;
+        int width = 0, height = 0;
+        bool linear = true;
+    };
+
+    intptr_t context_ = 0;
+    bool context_lost_ = false;
+    bool wide_indices_ = false;  // 32-bit indices (OES_element_index_uint)
+    unsigned program_ = 0, vertex_buffer_ = 0, index_buffer_ = 0, white_texture_ = 0;
+    int scale_uniform_ = -1;
+    std::string renderer_name_;
+    std::deque<InputEvent> pending_;
+    std::unordered_map<TextureId, Uploaded> textures_;
+    std::vector<uint16_t> short_indices_;  // the fallback without 32-bit indices
+
+    double css_w_ = 0, css_h_ = 0, pixel_ratio_ = 0;
+    int buffer_w_ = 1, buffer_h_ = 1;
+    float css_to_layout_ = 1.0f;
+    Vec2 layout_size_{720, 1280};
+
+    bool create_gl_objects();
+    void drop_gl_objects();
+    void follow_canvas_size();
+    unsigned texture_for(TextureId id);
+    void forget_destroyed_textures();
+    void draw_command(const DrawList& list, size_t index, float layout_to_buffer);
+    void set_scissor(const DrawCommand& cmd, float layout_to_buffer);
+
+    friend struct WebContextEvents;
+};
+
+}  // namespace zf

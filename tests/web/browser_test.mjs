@@ -1,0 +1,268 @@
+// Browser test of the web build (made by scripts/build-web): serves build/web/site on
+// 127.0.0.1, opens it in headless Chromium (Debian's, driven by playwright-core; no browser
+// is ever downloaded) and checks that
+//   - the game draws, takes clicks and taps, and logs no console error, on a desktop-sized
+//     page and on an emulated phone (touch, device pixel ratio 3, rotation);
+//   - the page says so when the browser has no WebGL;
+//   - the platform probe (probe_checks.mjs) sees input, files, audio, HTTP and links work.
+// Screenshots for people to look at go to build/web/screenshots. It also measures and
+// prints the download size, the time from navigation to the first frame and the frame
+// time; those are reported, not asserted.
+//
+//   node tests/web/browser_test.mjs [SITE_FOLDER]    (the probe is read from ../probe-site)
+import fs from 'node:fs';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import { createRequire } from 'node:module';
+import { fileURLToPath } from 'node:url';
+
+import {
+  CheckList, colourCount, expect, findChromium, median, noErrors, openSession, percentile, settleFrames, waitFor,
+  waitForFrames,
+} from './browser_session.mjs';
+import { AUDIO_TAP, audioLevel, audioTap } from './audio_tap.mjs';
+import { runProbeChecks, storedText } from './probe_checks.mjs';
+
+const require = createRequire(import.meta.url);
+const { chromium } = require('playwright-core');
+const repository = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
+const { serveFolder } = require(path.join(repository, 'scripts', 'serve-web'));
+
+const site = path.resolve(process.argv[2] || path.join(repository, 'build', 'web', 'site'));
+const probeSite = path.join(path.dirname(site), 'probe-site');
+const shots = path.join(repository, 'build', 'web', 'screenshots');
+const GAME_FILES = ['index.html', 'zorvan-futbol.js', 'zorvan-futbol.wasm', 'zorvan-futbol.data'];
+// Software WebGL everywhere, so that numbers from different machines compare.
+const BROWSER_ARGS = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
+const DESKTOP = { viewport: { width: 450, height: 900 }, deviceScaleFactor: 1 };
+const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
+
+function kilobytes(bytes) {
+  return `${(bytes / 1024).toFixed(1)} KiB`;
+}
+
+function reportSizes() {
+  let raw = 0;
+  let gzipped = 0;
+  console.log('[web-test] download size:');
+  for (const file of GAME_FILES) {
+    const bytes = fs.readFileSync(path.join(site, file));
+    const packed = zlib.gzipSync(bytes, { level: 9 }).length;
+    raw += bytes.length;
+    gzipped += packed;
+    console.log(`[web-test]   ${file.padEnd(20)} ${kilobytes(bytes.length).padStart(12)} raw ${kilobytes(packed).padStart(12)} gzip`);
+  }
+  const target = 2 * 1024 * 1024;
+  console.log(`[web-test]   ${'all'.padEnd(20)} ${kilobytes(raw).padStart(12)} raw ${kilobytes(gzipped).padStart(12)} gzip` +
+    ` (target under 2 MiB gzip: ${gzipped < target ? 'met' : 'NOT met'})`);
+}
+
+async function openGame(browser, baseUrl, options) {
+  const session = await openSession(browser, options);
+  await session.page.goto(baseUrl);
+  await waitForFrames(session.page, 3);
+  return session;
+}
+
+function canvasBuffer(page) {
+  return page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+}
+
+async function checkDesktopGame(browser, baseUrl) {
+  const session = await openGame(browser, baseUrl, DESKTOP);
+  const { page } = session;
+  expect(await page.locator('#loading').isHidden(), 'the loading screen still covers the game');
+  const colours = await colourCount(page, path.join(shots, 'game-desktop.png'));
+  expect(colours > 10, `the canvas shows ${colours} colour(s): nothing was drawn`);
+  for (const [x, y] of [[225, 450], [225, 820], [60, 60]]) await page.mouse.click(x, y);
+  const before = await page.evaluate(() => window.zfFrames);
+  await settleFrames(page, 10);
+  expect((await page.evaluate(() => window.zfFrames)) > before, 'the frames stopped after the clicks');
+  noErrors(session);
+  await session.context.close();
+}
+
+async function checkPhoneGame(browser, baseUrl) {
+  const session = await openGame(browser, baseUrl, PHONE);
+  const { page } = session;
+  const portrait = await canvasBuffer(page);
+  expect(portrait[0] === 390 * 3 && portrait[1] === 844 * 3, `portrait drawing buffer ${portrait}, not 1170,2532`);
+  await page.touchscreen.tap(195, 422);
+  await page.touchscreen.tap(195, 780);
+  await settleFrames(page, 10);
+  const colours = await colourCount(page, path.join(shots, 'game-phone.png'));
+  expect(colours > 10, `the canvas shows ${colours} colour(s) on the phone`);
+  await page.setViewportSize({ width: 844, height: 390 });
+  await waitFor(async () => (await canvasBuffer(page))[0] === 844 * 3, 3000, 'the canvas did not follow the rotation');
+  await settleFrames(page, 3);
+  expect((await canvasBuffer(page))[1] === 390 * 3, 'the rotated drawing buffer has the wrong height');
+  await colourCount(page, path.join(shots, 'game-phone-landscape.png'));
+  noErrors(session);
+  await session.context.close();
+}
+
+// The match runs on a phone, its sound starts with the first tap, and its save reaches the
+// browser's store and is read back after a reload.
+async function checkMatch(browser, baseUrl) {
+  const session = await openSession(browser, PHONE, AUDIO_TAP);
+  const { page } = session;
+  await page.goto(baseUrl + '?start=match');
+  await waitForFrames(page, 3);
+  expect((await audioTap(page)).contexts === 0, 'audio started before the first tap');
+  await page.touchscreen.tap(195, 600);
+  await waitFor(async () => (await audioTap(page)).state === 'running', 3000, 'no running audio after the tap');
+  await waitFor(async () => (await audioLevel(page)) > 0.001, 3000, 'the match is silent after the tap');
+  const first = await page.screenshot({ path: path.join(shots, 'match-phone.png') });
+  await page.waitForTimeout(1000);
+  const later = await page.screenshot({ path: path.join(shots, 'match-phone-later.png') });
+  expect(!first.equals(later), 'nothing moved in a second of the match');
+  await waitFor(async () => (await storedText(page, '/userdata/progression.json')) !== null, 5000,
+    'the game\'s save never reached the browser store');
+  const saved = await storedText(page, '/userdata/progression.json');
+  await page.reload();
+  await waitForFrames(page, 10);
+  expect((await storedText(page, '/userdata/progression.json')) === saved, 'the save changed across a reload');
+  noErrors(session);
+  expect(!session.lines.some((line) => /Corrupted|tampering/.test(line)), 'the save was not read back whole');
+  await session.context.close();
+}
+
+async function checkNoWebGL(baseUrl) {
+  const browser = await chromium.launch({ executablePath: findChromium(), args: ['--disable-3d-apis'] });
+  try {
+    const session = await openSession(browser, DESKTOP);
+    const requested = [];
+    session.page.on('request', (request) => requested.push(request.url()));
+    await session.page.goto(baseUrl);
+    await session.page.locator('#problem').waitFor({ state: 'visible', timeout: 5000 });
+    const text = await session.page.locator('#message').textContent();
+    expect(/WebGL/.test(text), `the message says "${text}"`);
+    await session.page.screenshot({ path: path.join(shots, 'game-no-webgl.png') });
+    expect(!requested.some((url) => url.endsWith('.wasm') || url.endsWith('.data')), 'the game was downloaded anyway');
+    noErrors(session);
+  } finally {
+    await browser.close();
+  }
+}
+
+// On a slow line the loading screen shows the download moving, then gives way to the game.
+async function checkProgressBar(browser, baseUrl) {
+  const session = await openSession(browser, DESKTOP);
+  const { page } = session;
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions',
+    { offline: false, latency: 20, downloadThroughput: 6 * 1024 * 1024, uploadThroughput: 1024 * 1024 });
+  await page.goto(baseUrl, { waitUntil: 'commit' });
+  const seen = new Set();
+  await waitFor(async () => {
+    const percent = await page.evaluate(() => document.getElementById('bar').getAttribute('aria-valuenow'));
+    if (percent !== null) seen.add(Number(percent));
+    return page.evaluate(() => window.zfFrames >= 1);
+  }, 30000, 'the game never started on a slow line');
+  const between = [...seen].filter((percent) => percent > 0 && percent < 100);
+  expect(between.length >= 2, `the progress bar showed only ${[...seen].join(', ') || 'nothing'}`);
+  await waitFor(() => page.locator('#loading').isHidden(), 3000, 'the loading screen stayed after the first frame');
+  noErrors(session);
+  await session.context.close();
+}
+
+async function measureFirstFrame(browser, baseUrl) {
+  const times = [];
+  for (let run = 0; run < 3; ++run) {
+    const session = await openGame(browser, baseUrl, DESKTOP);
+    times.push(await session.page.evaluate(() => window.zfFirstFrameAt));
+    await session.context.close();
+  }
+  console.log(`[web-test] first frame after navigation: ${times.map((t) => t.toFixed(0)).join(', ')} ms ` +
+    `(median ${median(times).toFixed(0)} ms; target under 1500 ms: ${median(times) < 1500 ? 'met' : 'NOT met'})`);
+}
+
+// Wraps the page's animation frames so that each one ends with gl.finish(): the time then
+// includes the GPU's work (WebGL only queues it), which the game's own frame time leaves out.
+const FINISH_EACH_FRAME = () => {
+  const requestFrame = window.requestAnimationFrame.bind(window);
+  window.zfTestFinishedFrameTimes = [];
+  window.zfTestFrameStarts = [];
+  window.requestAnimationFrame = (callback) => requestFrame((now) => {
+    const start = performance.now();
+    window.zfTestFrameStarts.push(now);
+    callback(now);
+    const canvas = document.getElementById('canvas');
+    const gl = canvas && canvas.getContext('webgl');
+    if (gl) gl.finish();
+    window.zfTestFinishedFrameTimes.push(performance.now() - start);
+  });
+};
+
+function describe(times) {
+  return `median ${median(times).toFixed(2)} ms, 95th percentile ${percentile(times, 0.95).toFixed(2)} ms`;
+}
+
+async function measureFrameTime(browser, baseUrl, label, options, query = '') {
+  const plain = await openGame(browser, baseUrl + query, options);
+  await waitForFrames(plain.page, 60);
+  const first = await plain.page.evaluate(() => window.zfFrames);
+  await plain.page.waitForTimeout(2000);
+  const frames = await plain.page.evaluate((from) => window.zfFrameTimes.slice(-(window.zfFrames - from)), first);
+  await plain.context.close();
+
+  const finished = await openSession(browser, options, FINISH_EACH_FRAME);
+  await finished.page.goto(baseUrl + query);
+  await waitForFrames(finished.page, 60);
+  const skip = await finished.page.evaluate(() => window.zfTestFinishedFrameTimes.length);
+  await finished.page.waitForTimeout(2000);
+  const withGpu = await finished.page.evaluate((from) => window.zfTestFinishedFrameTimes.slice(from), skip);
+  const starts = await finished.page.evaluate((from) => window.zfTestFrameStarts.slice(from), skip);
+  const intervals = starts.slice(1).map((start, i) => start - starts[i]);
+  await finished.context.close();
+
+  console.log(`[web-test] frame time, ${label}: ${describe(frames)} over ${frames.length} frames ` +
+    `(target median under 8 ms: ${median(frames) < 8 ? 'met' : 'NOT met'}); ` +
+    `with the GPU's work finished each frame: ${describe(withGpu)} over ${withGpu.length} frames, ` +
+    `one frame every ${median(intervals).toFixed(1)} ms`);
+}
+
+async function main() {
+  const needed = [...GAME_FILES.map((file) => path.join(site, file)), path.join(probeSite, 'zf_web_probe.html')];
+  for (const file of needed) {
+    if (!fs.existsSync(file)) {
+      console.log(`[web-test] ${file} is missing: run scripts/build-web first`);
+      process.exit(1);
+    }
+  }
+  fs.mkdirSync(shots, { recursive: true });
+  reportSizes();
+  const { server, url } = await serveFolder(site, 0);
+  const probe = await serveFolder(probeSite, 0);
+  const browser = await chromium.launch({ executablePath: findChromium(), args: BROWSER_ARGS });
+  console.log(`[web-test] ${url} in Chromium ${browser.version()}`);
+  const checks = new CheckList();
+  try {
+    await checks.check('game: desktop page draws and takes clicks', () => checkDesktopGame(browser, url));
+    await checks.check('game: phone page, touch and rotation', () => checkPhoneGame(browser, url));
+    await checks.check('game: the match plays with sound after the first tap', () => checkMatch(browser, url));
+    await checks.check('game: a browser without WebGL gets a message', () => checkNoWebGL(url));
+    await checks.check('game: progress bar while downloading', () => checkProgressBar(browser, url));
+    await runProbeChecks(browser, probe.url, checks, shots);
+    await measureFirstFrame(browser, url);
+    await measureFrameTime(browser, url, 'match, desktop page', DESKTOP, '?start=match');
+    await measureFrameTime(browser, url, 'match, phone page at 3x', PHONE, '?start=match');
+    await measureFrameTime(browser, url, 'gallery, desktop page', DESKTOP);
+  } finally {
+    await browser.close();
+    server.close();
+    probe.server.close();
+  }
+  console.log(`[web-test] screenshots in ${shots}`);
+  if (checks.failures.length) {
+    console.log(`[web-test] ${checks.failures.length} check(s) failed: ${checks.failures.join('; ')}`);
+    process.exit(1);
+  }
+  console.log('[web-test] all checks passed');
+}
+
+main().catch((error) => {
+  console.log(`[web-test] ${error.stack || error}`);
+  process.exit(1);
+});
