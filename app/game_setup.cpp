@@ -11,6 +11,7 @@
 #include "engine/ui/gui.h"
 #include "engine/ui/theme.h"
 #include "engine/ui/ui_gallery.h"
+#include "match/match_screen.h"
 #include "state/global.h"
 
 namespace zf {
@@ -24,6 +25,7 @@ static void register_screens(Engine& engine) {
     engine.register_screen("gallery", [root] { return make_gallery_screen(font_load(game_font_paths(root))); });
     engine.register_screen("ui-gallery", [] { return make_ui_gallery_screen(); });
     engine.register_screen("skins-sheet", [] { return make_skins_sheet_screen(); });
+    engine.register_screen("match", [] { return make_match_screen(); });
 }
 
 void setup_game(Engine& engine, std::function<Vec2()> layout_size) {

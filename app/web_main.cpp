@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     setup_game(engine, [] { return backend.layout_size(); });
-    if (!engine.change_screen(cl.start.empty() ? "gallery" : cl.start)) engine.change_screen("gallery");
+    if (!engine.change_screen(cl.start.empty() ? "match" : cl.start)) engine.change_screen("match");
     run_web(engine, backend, {});
     return 0;
 }

@@ -248,7 +248,7 @@ async function main() {
     await measureFirstFrame(browser, url);
     await measureFrameTime(browser, url, 'match, desktop page', DESKTOP, '?start=match');
     await measureFrameTime(browser, url, 'match, phone page at 3x', PHONE, '?start=match');
-    await measureFrameTime(browser, url, 'gallery, desktop page', DESKTOP);
+    await measureFrameTime(browser, url, 'gallery, desktop page', DESKTOP, '?start=gallery');
   } finally {
     await browser.close();
     server.close();

@@ -34,6 +34,12 @@ static SDL_Renderer* create_renderer(SDL_Window* window, bool vsync, std::string
     return nullptr;
 }
 
+static Uint32 window_flags(const EngineConfig& config) {
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (config.headless) flags |= SDL_WINDOW_HIDDEN;
+    return flags;
+}
+
 bool SdlBackend::open(const EngineConfig& config, const std::string& title) {
     if (config.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     // Each contact once: no mouse events made from touches, no touches made from the mouse.
@@ -44,10 +50,43 @@ bool SdlBackend::open(const EngineConfig& config, const std::string& title) {
         log_line(std::string("[Render] video could not start: ") + SDL_GetError());
         return false;
     }
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (config.headless) flags |= SDL_WINDOW_HIDDEN;
+    // ZF_RENDER_DRIVER names one way to draw instead ("gles2", or one of SDL's renderers:
+    // the sanitizer runs keep the GL driver, which the leak checker cannot see into, away).
+    const char* forced = SDL_getenv("ZF_RENDER_DRIVER");
+    std::string only = forced ? forced : "";
+    if (only.empty() || only == "gles2") {
+        if (open_gles(config, title)) return true;
+        if (!only.empty()) return false;
+    }
+    return open_sdl_renderer(config, title);
+}
+
+bool SdlBackend::open_gles(const EngineConfig& config, const std::string& title) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.window_width,
-                               config.window_height, flags);
+                               config.window_height, window_flags(config) | SDL_WINDOW_OPENGL);
+    if (window_) gl_context_ = SDL_GL_CreateContext(window_);
+    if (!gl_context_ || !drawer_.create(SDL_GL_ExtensionSupported("GL_OES_element_index_uint") == SDL_TRUE)) {
+        log_line(std::string("[Render] OpenGL ES 2 unavailable: ") + SDL_GetError());
+        if (gl_context_) SDL_GL_DeleteContext(gl_context_);
+        if (window_) SDL_DestroyWindow(window_);
+        gl_context_ = nullptr;
+        window_ = nullptr;
+        return false;
+    }
+    SDL_GL_SetSwapInterval(!config.headless && !config.fast ? 1 : 0);
+    renderer_name_ = "gles2";
+    log_line("[Render] renderer: " + renderer_name_);
+    update_sizes();
+    return true;
+}
+
+bool SdlBackend::open_sdl_renderer(const EngineConfig& config, const std::string& title) {
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.window_width,
+                               config.window_height, window_flags(config));
     if (!window_) {
         log_line(std::string("[Render] window could not open: ") + SDL_GetError());
         return false;
@@ -60,6 +99,11 @@ bool SdlBackend::open(const EngineConfig& config, const std::string& title) {
 }
 
 void SdlBackend::close() {
+    if (gl_context_) {
+        drawer_.destroy();
+        SDL_GL_DeleteContext(gl_context_);
+        gl_context_ = nullptr;
+    }
     for (auto& [id, up] : textures_)
         if (up.texture) SDL_DestroyTexture(up.texture);
     textures_.clear();
@@ -74,6 +118,10 @@ void SdlBackend::update_sizes() {
     if (window_w_ <= 0 || window_h_ <= 0) return;
     window_to_layout_ = Engine::LAYOUT_WIDTH / static_cast<float>(window_w_);
     layout_size_ = {Engine::LAYOUT_WIDTH, std::round(window_h_ * window_to_layout_)};
+    if (gl_context_) {
+        SDL_GL_GetDrawableSize(window_, &buffer_w_, &buffer_h_);
+        return;
+    }
     int out_w = 0, out_h = 0;
     SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
     float scale = static_cast<float>(out_w) / Engine::LAYOUT_WIDTH;
@@ -208,6 +256,14 @@ SDL_Texture* SdlBackend::texture_for(TextureId id) {
 }
 
 void SdlBackend::render(const DrawList& list, Color clear_color) {
+    if (gl_context_) {
+        drawer_.render(list, clear_color, buffer_w_, buffer_h_);
+        return;
+    }
+    render_with_sdl(list, clear_color);
+}
+
+void SdlBackend::render_with_sdl(const DrawList& list, Color clear_color) {
     if (!renderer_) return;
     auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
     SDL_SetRenderDrawColor(renderer_, byte(clear_color.r), byte(clear_color.g), byte(clear_color.b), 255);
@@ -240,6 +296,7 @@ void SdlBackend::render(const DrawList& list, Color clear_color) {
 }
 
 Image SdlBackend::read_frame() const {
+    if (gl_context_) return drawer_.read_pixels(buffer_w_, buffer_h_);
     Image img;
     if (!renderer_) return img;
     int w = 0, h = 0;
@@ -260,6 +317,10 @@ Image SdlBackend::read_frame() const {
 }
 
 void SdlBackend::finish() {
+    if (gl_context_) {
+        drawer_.finish();
+        return;
+    }
     if (!renderer_) return;
     // Reading a pixel back cannot complete before every queued draw has.
     SDL_Rect one{0, 0, 1, 1};
@@ -268,7 +329,8 @@ void SdlBackend::finish() {
 }
 
 void SdlBackend::present() {
-    if (renderer_) SDL_RenderPresent(renderer_);
+    if (gl_context_) SDL_GL_SwapWindow(window_);
+    else if (renderer_) SDL_RenderPresent(renderer_);
 }
 
 }  // namespace zf

@@ -1,13 +1,14 @@
 // The native backend: an SDL2 window (or SDL's offscreen driver when headless), input
-// translated into engine events, and the frame's draw list rendered with
-// SDL_RenderGeometryRaw on SDL's OpenGL renderer (llvmpipe when headless). SDL's software
-// renderer is the last fallback.
+// translated into engine events, and the frame's draw list drawn by the shared GLES2 drawer
+// on an OpenGL ES 2 context (Mesa's llvmpipe when headless). Where no such context can be
+// had, SDL's own renderer draws it with SDL_RenderGeometryRaw, its software renderer last.
 #pragma once
 
 #include <string>
 #include <unordered_map>
 
 #include "engine/core/engine.h"
+#include "engine/platform/gl/gl_drawer.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/texture.h"
 
@@ -44,18 +45,24 @@ public:
 
 private:
     SDL_Window* window_ = nullptr;
+    void* gl_context_ = nullptr;  // set when the GLES2 drawer draws
+    GlDrawer drawer_;
     SDL_Renderer* renderer_ = nullptr;
     std::string renderer_name_;
     Vec2 layout_size_{720, 1280};
     float window_to_layout_ = 1.0f;  // window coordinates -> layout pixels
     int window_w_ = 0, window_h_ = 0;
+    int buffer_w_ = 0, buffer_h_ = 0;  // the GL drawing buffer, in pixels
     struct Uploaded {
         SDL_Texture* texture = nullptr;
         uint32_t version = 0;
     };
     std::unordered_map<TextureId, Uploaded> textures_;
 
+    bool open_gles(const EngineConfig& config, const std::string& title);
+    bool open_sdl_renderer(const EngineConfig& config, const std::string& title);
     void update_sizes();
+    void render_with_sdl(const DrawList& list, Color clear_color);
     SDL_Texture* texture_for(TextureId id);
 };
 

@@ -1,117 +1,22 @@
 // The browser backend: the WebGL context, the canvas's size, textures and the drawing of a
 // frame's draw list. Input lives in web_input.cpp.
 //
-// One program draws everything: positions in layout pixels are scaled to clip space by a
-// uniform, colours arrive as normalised bytes, and commands without a texture sample a
-// 1 x 1 white texture so that one shader serves both. Each command points the attributes at
-// its own first vertex, because its indices count from there. WebGL 1 needs the
-// OES_element_index_uint extension for 32-bit indices; without it each command's indices
-// are narrowed to 16 bits on the way (commands of more than 65536 vertices are skipped).
+// The drawing itself is the shared GLES2 drawer (engine/platform/gl). WebGL 1 needs the
+// OES_element_index_uint extension for 32-bit indices.
 #include "engine/platform/web/web_backend.h"
 
-#include <GLES2/gl2.h>
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 #include <emscripten/html5_webgl.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
 
 #include "engine/core/log.h"
 #include "engine/platform/web/web_input.h"
 
 namespace zf {
 
-namespace {
-
-constexpr GLuint ATTRIBUTE_POS = 0, ATTRIBUTE_UV = 1, ATTRIBUTE_COLOR = 2;
-constexpr uint32_t SHORT_INDEX_LIMIT = 65536;
-
-const char* const VERTEX_SHADER = R"(
-attribute vec2 a_pos;
-attribute vec2 a_uv;
-attribute vec4 a_color;
-uniform vec2 u_scale;
-varying vec2 v_uv;
-varying vec4 v_color;
-void main() {
-    gl_Position = vec4(a_pos.x * u_scale.x - 1.0, 1.0 - a_pos.y * u_scale.y, 0.0, 1.0);
-    v_uv = a_uv;
-    v_color = a_color;
-}
-)";
-
-// Large glyph atlases need more than mediump's 10 bits of texture coordinate.
-const char* const FRAGMENT_SHADER = R"(
-#ifdef GL_FRAGMENT_PRECISION_HIGH
-precision highp float;
-#else
-precision mediump float;
-#endif
-uniform sampler2D u_texture;
-varying vec2 v_uv;
-varying vec4 v_color;
-void main() {
-    gl_FragColor = v_color * texture2D(u_texture, v_uv);
-}
-)";
-
-GLuint compile_shader(GLenum kind, const char* source) {
-    GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok == GL_TRUE) return shader;
-    char info[512] = {};
-    glGetShaderInfoLog(shader, sizeof info, nullptr, info);
-    log_line(std::string("[Render] shader did not compile: ") + info);
-    glDeleteShader(shader);
-    return 0;
-}
-
-GLuint link_program() {
-    GLuint vertex = compile_shader(GL_VERTEX_SHADER, VERTEX_SHADER);
-    GLuint fragment = compile_shader(GL_FRAGMENT_SHADER, FRAGMENT_SHADER);
-    if (!vertex || !fragment) return 0;
-    GLuint program = glCreateProgram();
-    glAttachShader(program, vertex);
-    glAttachShader(program, fragment);
-    glBindAttribLocation(program, ATTRIBUTE_POS, "a_pos");
-    glBindAttribLocation(program, ATTRIBUTE_UV, "a_uv");
-    glBindAttribLocation(program, ATTRIBUTE_COLOR, "a_color");
-    glLinkProgram(program);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    GLint ok = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (ok == GL_TRUE) return program;
-    char info[512] = {};
-    glGetProgramInfoLog(program, sizeof info, nullptr, info);
-    log_line(std::string("[Render] shader program did not link: ") + info);
-    glDeleteProgram(program);
-    return 0;
-}
-
-void set_filter(bool linear) {
-    GLint filter = linear ? GL_LINEAR : GL_NEAREST;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-}
-
-// WebGL 1 draws textures of any size only without mipmaps and with clamped edges.
-GLuint new_texture(bool linear) {
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    set_filter(linear);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return texture;
-}
-
-}  // namespace
 
 // The page may take the GPU away (a phone putting the tab aside) and give it back later;
 // everything made on the old context is gone then and is made again.
@@ -124,8 +29,8 @@ struct WebContextEvents {
     }
     static EM_BOOL restored(int, const void*, void* user) {
         auto* backend = static_cast<WebBackend*>(user);
-        backend->textures_.clear();
-        backend->context_lost_ = !backend->create_gl_objects();
+        backend->drawer_.forget();
+        backend->context_lost_ = !backend->drawer_.create(backend->wide_indices_);
         if (!backend->context_lost_) log_line("[Render] the WebGL context is back");
         return EM_TRUE;
     }
@@ -151,7 +56,7 @@ bool WebBackend::open(const EngineConfig& /*config*/, const std::string& title) 
     emscripten_webgl_make_context_current(context);
     wide_indices_ = emscripten_webgl_enable_extension(context, "OES_element_index_uint");
     if (!wide_indices_) log_line("[Render] no 32-bit indices in this WebGL; large shapes are skipped");
-    if (!create_gl_objects()) {
+    if (!drawer_.create(wide_indices_)) {
         close();
         return false;
     }
@@ -170,46 +75,9 @@ void WebBackend::close() {
     web_input_stop();
     emscripten_set_webglcontextlost_callback(WEB_CANVAS, nullptr, EM_FALSE, nullptr);
     emscripten_set_webglcontextrestored_callback(WEB_CANVAS, nullptr, EM_FALSE, nullptr);
-    drop_gl_objects();
+    drawer_.destroy();
     emscripten_webgl_destroy_context(static_cast<EMSCRIPTEN_WEBGL_CONTEXT_HANDLE>(context_));
     context_ = 0;
-}
-
-bool WebBackend::create_gl_objects() {
-    program_ = link_program();
-    if (!program_) return false;
-    scale_uniform_ = glGetUniformLocation(program_, "u_scale");
-    glUseProgram(program_);
-    glUniform1i(glGetUniformLocation(program_, "u_texture"), 0);
-    glGenBuffers(1, &vertex_buffer_);
-    glGenBuffers(1, &index_buffer_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, index_buffer_);
-    glEnableVertexAttribArray(ATTRIBUTE_POS);
-    glEnableVertexAttribArray(ATTRIBUTE_UV);
-    glEnableVertexAttribArray(ATTRIBUTE_COLOR);
-
-    const uint8_t white[4] = {255, 255, 255, 255};
-    white_texture_ = new_texture(false);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-
-    // Straight alpha: colours are blended by their alpha, and the canvas keeps full alpha.
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    return true;
-}
-
-void WebBackend::drop_gl_objects() {
-    for (auto& [id, uploaded] : textures_) glDeleteTextures(1, &uploaded.texture);
-    textures_.clear();
-    if (white_texture_) glDeleteTextures(1, &white_texture_);
-    if (vertex_buffer_) glDeleteBuffers(1, &vertex_buffer_);
-    if (index_buffer_) glDeleteBuffers(1, &index_buffer_);
-    if (program_) glDeleteProgram(program_);
-    white_texture_ = vertex_buffer_ = index_buffer_ = program_ = 0;
 }
 
 void WebBackend::follow_canvas_size() {
@@ -237,108 +105,10 @@ void WebBackend::poll_events(Engine& engine) {
     }
 }
 
-unsigned WebBackend::texture_for(TextureId id) {
-    if (id == 0) return white_texture_;
-    TextureInfo info = texture_info(id);
-    if (!info.image || !info.image->valid()) return white_texture_;
-    Uploaded& up = textures_[id];
-    if (up.texture && up.version == info.version && up.linear == info.linear_filter) return up.texture;
-    if (!up.texture) up.texture = new_texture(info.linear_filter);
-    glBindTexture(GL_TEXTURE_2D, up.texture);
-    if (up.linear != info.linear_filter) set_filter(info.linear_filter);
-    const uint8_t* pixels = info.image->rgba.data();
-    if (up.width != info.width || up.height != info.height) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, info.width, info.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    } else {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, info.width, info.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    }
-    up.width = info.width;
-    up.height = info.height;
-    up.version = info.version;
-    up.linear = info.linear_filter;
-    return up.texture;
-}
-
-// Textures removed from the registry give their GPU memory back.
-void WebBackend::forget_destroyed_textures() {
-    for (auto it = textures_.begin(); it != textures_.end();) {
-        if (texture_info(it->first).image) {
-            ++it;
-            continue;
-        }
-        glDeleteTextures(1, &it->second.texture);
-        it = textures_.erase(it);
-    }
-}
-
-void WebBackend::set_scissor(const DrawCommand& cmd, float layout_to_buffer) {
-    if (!cmd.clipped) {
-        glDisable(GL_SCISSOR_TEST);
-        return;
-    }
-    int left = static_cast<int>(std::floor(cmd.clip.x * layout_to_buffer));
-    int top = static_cast<int>(std::floor(cmd.clip.y * layout_to_buffer));
-    int right = static_cast<int>(std::ceil((cmd.clip.x + cmd.clip.w) * layout_to_buffer));
-    int bottom = static_cast<int>(std::ceil((cmd.clip.y + cmd.clip.h) * layout_to_buffer));
-    glEnable(GL_SCISSOR_TEST);
-    // GL counts rows from the bottom of the canvas.
-    glScissor(left, buffer_h_ - bottom, std::max(0, right - left), std::max(0, bottom - top));
-}
-
-void WebBackend::draw_command(const DrawList& list, size_t index, float layout_to_buffer) {
-    const DrawCommand& cmd = list.commands[index];
-    if (cmd.index_count == 0) return;
-    if (cmd.clipped && (cmd.clip.w <= 0 || cmd.clip.h <= 0)) return;
-    uint32_t vertex_count = list.vertex_end(index) - cmd.vertex_offset;
-    if (!wide_indices_ && vertex_count > SHORT_INDEX_LIMIT) return;
-    set_scissor(cmd, layout_to_buffer);
-    glBindTexture(GL_TEXTURE_2D, texture_for(cmd.texture));
-
-    const auto first = static_cast<uintptr_t>(cmd.vertex_offset) * sizeof(DrawVertex);
-    const GLsizei stride = sizeof(DrawVertex);
-    glVertexAttribPointer(ATTRIBUTE_POS, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(first + offsetof(DrawVertex, pos)));
-    glVertexAttribPointer(ATTRIBUTE_UV, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(first + offsetof(DrawVertex, uv)));
-    glVertexAttribPointer(ATTRIBUTE_COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<const void*>(first + offsetof(DrawVertex, color)));
-    if (wide_indices_) {
-        const auto offset = static_cast<uintptr_t>(cmd.index_offset) * sizeof(uint32_t);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.index_count), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(offset));
-        return;
-    }
-    const uint32_t* indices = list.indices.data() + cmd.index_offset;
-    short_indices_.assign(indices, indices + cmd.index_count);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(short_indices_.size() * sizeof(uint16_t)),
-                 short_indices_.data(), GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.index_count), GL_UNSIGNED_SHORT, nullptr);
-}
-
 void WebBackend::render(const DrawList& list, Color clear_color) {
     if (!context_ || context_lost_) return;
     follow_canvas_size();
-    forget_destroyed_textures();
-    glViewport(0, 0, buffer_w_, buffer_h_);
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(clear_color.r, clear_color.g, clear_color.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    if (list.vertices.empty() || list.indices.empty()) return;
-
-    const float layout_to_buffer = static_cast<float>(buffer_w_) / Engine::LAYOUT_WIDTH;
-    glUseProgram(program_);
-    glUniform2f(scale_uniform_, 2.0f * layout_to_buffer / static_cast<float>(buffer_w_),
-                2.0f * layout_to_buffer / static_cast<float>(buffer_h_));
-    glActiveTexture(GL_TEXTURE0);
-    glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(DrawVertex)),
-                 list.vertices.data(), GL_STREAM_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, index_buffer_);
-    if (wide_indices_)
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(uint32_t)),
-                     list.indices.data(), GL_STREAM_DRAW);
-    for (size_t i = 0; i < list.commands.size(); ++i) draw_command(list, i, layout_to_buffer);
-    glDisable(GL_SCISSOR_TEST);
+    drawer_.render(list, clear_color, buffer_w_, buffer_h_);
 }
 
 }  // namespace zf

@@ -16,6 +16,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/render/draw_list.h"
+#include "engine/platform/gl/gl_drawer.h"
 #include "engine/render/texture.h"
 
 namespace zf {
@@ -50,35 +51,19 @@ public:
     float css_to_layout() const { return css_to_layout_; }
 
 private:
-    struct Uploaded {
-        unsigned texture = 0;
-        uint32_t version = 0;
-        int width = 0, height = 0;
-        bool linear = true;
-    };
-
     intptr_t context_ = 0;
     bool context_lost_ = false;
     bool wide_indices_ = false;  // 32-bit indices (OES_element_index_uint)
-    unsigned program_ = 0, vertex_buffer_ = 0, index_buffer_ = 0, white_texture_ = 0;
-    int scale_uniform_ = -1;
+    GlDrawer drawer_;
     std::string renderer_name_;
     std::deque<InputEvent> pending_;
-    std::unordered_map<TextureId, Uploaded> textures_;
-    std::vector<uint16_t> short_indices_;  // the fallback without 32-bit indices
 
     double css_w_ = 0, css_h_ = 0, pixel_ratio_ = 0;
     int buffer_w_ = 1, buffer_h_ = 1;
     float css_to_layout_ = 1.0f;
     Vec2 layout_size_{720, 1280};
 
-    bool create_gl_objects();
-    void drop_gl_objects();
     void follow_canvas_size();
-    unsigned texture_for(TextureId id);
-    void forget_destroyed_textures();
-    void draw_command(const DrawList& list, size_t index, float layout_to_buffer);
-    void set_scissor(const DrawCommand& cmd, float layout_to_buffer);
 
     friend struct WebContextEvents;
 };

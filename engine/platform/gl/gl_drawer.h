@@ -1,0 +1,65 @@
+// Draws a frame's draw list with OpenGL ES 2 (WebGL 1 in the browser, Mesa's GLES2 on the
+// desktop, llvmpipe when headless).
+//
+// One program draws everything: positions in layout pixels are scaled to clip space by a
+// uniform, colours arrive as normalised bytes, and commands without a texture sample a
+// 1 x 1 white texture so that one shader serves both. All vertices and indices go up in one
+// buffer each per frame; each command points the attributes at its own first vertex,
+// because its indices count from there. Without 32-bit indices (a WebGL 1 extension) each
+// command's indices are narrowed to 16 bits on the way (commands of more than 65536
+// vertices are skipped).
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/texture.h"
+
+namespace zf {
+
+class GlDrawer {
+public:
+    GlDrawer() = default;
+    ~GlDrawer();
+    GlDrawer(const GlDrawer&) = delete;
+    GlDrawer& operator=(const GlDrawer&) = delete;
+
+    // Makes the program, buffers and white texture on the current context. False (with a
+    // console line) when the shaders do not build.
+    bool create(bool wide_indices);
+    // Frees everything made on the context (call while it is current).
+    void destroy();
+    // Forgets the GPU objects without freeing them: the context that held them is gone.
+    void forget();
+
+    // Clears and draws a frame into a drawing buffer of buffer_w x buffer_h pixels that
+    // shows the 720-layout-pixel-wide picture.
+    void render(const DrawList& list, Color clear_color, int buffer_w, int buffer_h);
+    // Reads the drawing buffer back, top row first.
+    Image read_pixels(int buffer_w, int buffer_h) const;
+    // Waits until every queued draw has finished (for benchmarks).
+    void finish() const;
+
+private:
+    struct Uploaded {
+        unsigned texture = 0;
+        uint32_t version = 0;
+        int width = 0, height = 0;
+        bool linear = true;
+    };
+
+    bool wide_indices_ = false;
+    unsigned program_ = 0, vertex_buffer_ = 0, index_buffer_ = 0, white_texture_ = 0;
+    int scale_uniform_ = -1;
+    std::unordered_map<TextureId, Uploaded> textures_;
+    std::vector<uint16_t> short_indices_;
+
+    unsigned texture_for(TextureId id);
+    void forget_destroyed_textures();
+    void set_scissor(const DrawCommand& cmd, float layout_to_buffer, int buffer_h);
+    void draw_command(const DrawList& list, size_t index, float layout_to_buffer, int buffer_h);
+};
+
+}  // namespace zf

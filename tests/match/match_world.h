@@ -1,0 +1,162 @@
+// A world for the match tests: an engine on the virtual clock with the Gui at 720 x 1280,
+// the shared state in a per-user folder of the test's own, and a game root of the test's
+// own that holds the font, the HUD icons, a stadium sound and whatever images a test adds.
+// One frame is one tick, so tick(n) advances the match by exactly n ticks.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/audio_device.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/platform/device.h"
+#include "engine/platform/files.h"
+#include "engine/platform/http_node.h"
+#include "engine/platform/random.h"
+#include "engine/render/compositor.h"
+#include "engine/render/texture.h"
+#include "engine/ui/ui.h"
+#include "match/match_screen.h"
+#include "state/global.h"
+
+namespace zf::test {
+
+// A fresh folder under the system's temporary folder, removed with everything in it.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "zf-match-XXXXXX").string();
+        if (char* made = ::mkdtemp(pattern.data())) path_ = std::string(made) + "/";
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::string& path() const { return path_; }  // ends in '/'
+
+private:
+    std::string path_;
+};
+
+// Collects every console line while it exists.
+class LogCapture {
+public:
+    LogCapture() {
+        log_set_hook([this](std::string_view line) { lines.emplace_back(line); });
+    }
+    ~LogCapture() { log_set_hook(nullptr); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+    bool has(std::string_view line) const {
+        for (const std::string& l : lines)
+            if (l == line) return true;
+        return false;
+    }
+    std::vector<std::string> lines;
+};
+
+// A square PNG of one colour.
+inline void write_png(const std::string& path, int size, Color color) {
+    Image image;
+    image.width = image.height = size;
+    image.rgba.assign(static_cast<size_t>(size) * size * 4, 0);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) image.set_pixel(x, y, color);
+    image_write_png(image, path);
+}
+
+// A mono 16-bit WAV of a quiet tone (SDL_mixer reads it by content whatever its name).
+inline void write_tone(const std::string& path, double seconds) {
+    const int rate = 22050;
+    const auto frames = static_cast<uint32_t>(seconds * rate);
+    std::string out = "RIFF";
+    auto put = [&out](uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>(v >> (8 * i)));
+    };
+    put(36 + frames * 2, 4);
+    out += "WAVEfmt ";
+    put(16, 4), put(1, 2), put(1, 2), put(rate, 4), put(rate * 2, 4), put(2, 2), put(16, 2);
+    out += "data";
+    put(frames * 2, 4);
+    for (uint32_t i = 0; i < frames; ++i)
+        put(static_cast<uint16_t>(static_cast<int16_t>(3000 * std::sin(2 * std::numbers::pi * 440 * i / rate))), 2);
+    std::ofstream(path, std::ios::binary) << out;
+}
+
+inline void copy_file(const std::string& from, const std::string& to) {
+    std::error_code ignored;
+    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, ignored);
+}
+
+class MatchWorld {
+public:
+    TempFolder user;
+    TempFolder root;
+    std::unique_ptr<Engine> engine;
+    Global* g = nullptr;
+    DrawList frame_list;
+
+    MatchWorld() {
+        log_set_quiet(true);  // missing menu sounds and the like are expected here
+        ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+        audio_init(true);
+        files_set_user_dir(user.path());
+        files_set_game_root(root.path());
+        const std::string src = ZF_SOURCE_DIR;
+        copy_file(src + "/node_modules/@expo-google-fonts/teko/700Bold/Teko_700Bold.ttf", file("Teko-Bold.ttf"));
+        copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", file("DejaVuSans-Bold.ttf"));
+        for (const char* icon : {"pauseicon.svg.png", "resumeicon.svg.png", "replayicon.svg.png"})
+            write_png(file(icon), 32, Color{1, 1, 1, 1});
+        write_tone(file("zorvan stadyum ses 2.mp3"), 0.5);
+        rand_seed(7);
+        engine = std::make_unique<Engine>(EngineConfig{.headless = true, .fast = true});
+        gui_install(*engine);
+        gui_set_viewport_size({720, 1280});
+        ui_set_default_font({file("Teko-Bold.ttf"), file("DejaVuSans-Bold.ttf")});
+        engine->frame_services.push_back([] { http_client().poll(); });
+        engine->draw_pass = [this] { compositor().build(engine->root(), frame_list); };
+        g = engine->add_global(std::make_unique<Global>());
+    }
+    ~MatchWorld() {
+        engine.reset();
+        files_set_user_dir({});
+        log_set_quiet(false);
+    }
+    MatchWorld(const MatchWorld&) = delete;
+    MatchWorld& operator=(const MatchWorld&) = delete;
+
+    std::string file(std::string_view name) const { return root.path() + std::string(name); }
+
+    // Opens a match screen for the pairing in the shared state; no tick of it has run yet.
+    MatchScreen* open_match() {
+        // The screen being replaced gets no more ticks (nor random draws) on its way out.
+        if (Node* old = engine->current_screen()) old->set_tick_process(false);
+        engine->change_screen_to(make_match_screen(), "match");
+        engine->step_frame();
+        return dynamic_cast<MatchScreen*>(engine->current_screen());
+    }
+    void tick(int count = 1) { engine->step_frames(count); }
+    // Ticks until cond holds; false when max_ticks ran out first.
+    bool tick_until(const std::function<bool()>& cond, int max_ticks = 20000) {
+        return engine->step_until(cond, max_ticks);
+    }
+};
+
+// Ticks of a match up to its first running tick: the intro (61) and the start delay (30).
+inline constexpr int TICKS_BEFORE_PLAY = 61 + 30;
+
+}  // namespace zf::test
