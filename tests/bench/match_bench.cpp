@@ -1,6 +1,8 @@
 // Match simulation speed, without drawing: ticks per second of a running half, and the wall
 // time of a whole match from the intro to its first full-time tick (what a headless --fast
 // run spends on the simulation). The target is a whole match under 20 ms.
+// BM_MatchFrameRenderHeadlessGL: a busy match frame (goal pop-up, banner, sparks, trails)
+// composed and drawn in the headless GLES2 renderer at 720 x 1280, waiting for the GPU.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -14,6 +16,8 @@
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
 #include "engine/platform/random.h"
+#include "engine/platform/sdl/sdl_backend.h"
+#include "engine/render/compositor.h"
 #include "engine/ui/ui.h"
 #include "match/match_screen.h"
 #include "state/global.h"
@@ -81,6 +85,31 @@ void BM_WholeMatchHeadlessFast(benchmark::State& state) {
     state.counters["goals_per_match"] = benchmark::Counter(double(goals) / double(matches));
 }
 BENCHMARK(BM_WholeMatchHeadlessFast)->Unit(benchmark::kMillisecond);
+
+
+void BM_MatchFrameRenderHeadlessGL(benchmark::State& state) {
+    MatchBench bench;
+    SdlBackend backend;
+    if (!backend.open(EngineConfig{.headless = true, .fast = true, .window_width = 720, .window_height = 1280},
+                      "bench")) {
+        state.SkipWithError("no headless renderer");
+        return;
+    }
+    MatchScreen* match = bench.open_match();
+    match->score_service_url.clear();
+    // The busiest moment: just after a goal, pop-up growing, banner in, sparks flying.
+    for (int frame = 0; frame < 20000 && match->score1 + match->score2 == 0; ++frame) bench.engine->step_frame();
+    bench.engine->step_frames(12);
+    DrawList frame;
+    for (auto _ : state) {
+        compositor().build(bench.engine->root(), frame);
+        backend.render(frame, {0, 0, 0, 1});
+        backend.finish();
+    }
+    state.counters["vertices"] = static_cast<double>(frame.vertices.size());
+    state.SetLabel(backend.renderer_name());
+}
+BENCHMARK(BM_MatchFrameRenderHeadlessGL)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace zf
