@@ -119,12 +119,14 @@ export function sameColour(actual, expected, tolerance = 3) {
 export class CheckList {
   constructor() {
     this.failures = [];
+    this.passed = 0;
   }
 
   async check(name, body) {
     const started = Date.now();
     try {
       await body();
+      this.passed += 1;
       console.log(`[web-test] PASS ${name} (${Date.now() - started} ms)`);
     } catch (error) {
       this.failures.push(name);
