@@ -255,13 +255,12 @@ async function main() {
     probe.server.close();
   }
   console.log(`[web-test] screenshots in ${shots}`);
-  // The closing summary in the plain form CI reads.
-  console.log(`web: ${checks.passed} passed, ${checks.failures.length} failed`);
   if (checks.failures.length) {
     console.log(`[web-test] ${checks.failures.length} check(s) failed: ${checks.failures.join('; ')}`);
-    process.exit(1);
   }
-  console.log('[web-test] all checks passed');
+  // The closing summary, in the plain form CI reads.
+  console.log(`web: ${checks.passed} passed, ${checks.failures.length} failed`);
+  if (checks.failures.length) process.exit(1);
 }
 
 main().catch((error) => {
