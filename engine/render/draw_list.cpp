@@ -1,6 +1,8 @@
 // Draw list buffers, clipping and replay. The shape tessellation lives in tessellate.cpp.
 #include "engine/render/draw_list.h"
 
+#include "engine/render/texture.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -27,7 +29,15 @@ void DrawList::ensure_command(TextureId texture) {
     Rect clip = clipped ? clip_stack_.back() : Rect{};
     if (!commands.empty()) {
         DrawCommand& last = commands.back();
-        if (last.texture == texture && last.clipped == clipped && (!clipped || last.clip == clip)) return;
+        bool same_clip = last.clipped == clipped && (!clipped || last.clip == clip);
+        if (same_clip && last.texture == texture) return;
+        // Untextured shapes sample (0, 0): a texture with white there serves them too, so
+        // text and shapes in between share one command.
+        if (same_clip && texture == 0 && texture_has_white_origin(last.texture)) return;
+        if (same_clip && last.texture == 0 && texture_has_white_origin(texture)) {
+            last.texture = texture;
+            return;
+        }
         if (last.index_count == 0) {  // reuse an empty command instead of leaving it behind
             last.texture = texture;
             last.clipped = clipped;

@@ -23,6 +23,9 @@ namespace {
 constexpr int MAX_PIXEL_SIZE = 256;
 constexpr int MAX_OUTLINE = 32;
 constexpr int ATLAS_GAP = 1;
+// The top-left corner of every page holds opaque white texels for untextured shapes; glyphs
+// start below them, past a gap, so filtering never mixes the two.
+constexpr int WHITE_CORNER = 2;
 constexpr int MAX_PAGE_SIDE = 1024;
 constexpr int MAX_GLYPH_EMS = 8;  // a glyph wider or taller than this many em is damaged
 // Distance-field encoding for outlines: the glyph edge maps to this byte and the field
@@ -77,7 +80,7 @@ struct AtlasGlyph {
 struct AtlasPage {
     TextureId texture = 0;
     int side = 0;
-    int x = ATLAS_GAP, y = ATLAS_GAP, row_height = 0;  // shelf cursor
+    int x = ATLAS_GAP, y = WHITE_CORNER + 2 * ATLAS_GAP, row_height = 0;  // shelf cursor
 };
 
 // The rasterised glyphs of one face at one pixel size and outline size. Low glyph ids,
@@ -260,14 +263,17 @@ AtlasPage& FontFace::page_with_room(int px, int w, int h) {
         if (page.x + w + ATLAS_GAP <= page.side && page.y + h + ATLAS_GAP <= page.side) return page;
     }
     int side = page_side_for(px);
-    while (side < std::max(w, h) + 2 * ATLAS_GAP) side *= 2;  // an oversized glyph gets a page of its own size
+    while (side < std::max(w, h) + WHITE_CORNER + 3 * ATLAS_GAP) side *= 2;  // an oversized glyph gets a page of its own size
     Image image;
     image.width = image.height = side;
     image.rgba.resize(size_t(side) * side * 4);
     for (size_t i = 0; i < image.rgba.size(); i += 4) image.rgba[i] = image.rgba[i + 1] = image.rgba[i + 2] = 255;
+    for (int y = 0; y < WHITE_CORNER; ++y)
+        for (int x = 0; x < WHITE_CORNER; ++x) image.rgba[(size_t(y) * side + x) * 4 + 3] = 255;
     AtlasPage page;
     page.side = side;
     page.texture = texture_create(std::move(image), true);
+    texture_mark_white_origin(page.texture);
     pages.push_back(page);
     return pages.back();
 }

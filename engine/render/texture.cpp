@@ -27,6 +27,7 @@ struct TextureEntry {
     Image image;
     uint32_t version = 1;
     bool linear_filter = true;
+    bool white_origin = false;
 };
 
 struct Registry {
@@ -88,6 +89,15 @@ TextureId texture_create(Image image, bool linear_filter) {
     entry->linear_filter = linear_filter;
     r.textures.emplace(id, std::move(entry));
     return id;
+}
+
+void texture_mark_white_origin(TextureId id) {
+    if (TextureEntry* entry = find_entry(id)) entry->white_origin = true;
+}
+
+bool texture_has_white_origin(TextureId id) {
+    const TextureEntry* entry = find_entry(id);
+    return entry && entry->white_origin;
 }
 
 void texture_update(TextureId id, Image image) {

@@ -30,6 +30,11 @@ struct TextureInfo {
 
 // Registers an image and returns its id (never 0).
 TextureId texture_create(Image image, bool linear_filter = true);
+// Declares that the texture's top-left 2 x 2 texels are opaque white. Untextured geometry
+// (whose texture coordinates are 0, 0) then draws the same with this texture bound, so the
+// draw list can put both into one command (fewer draw calls; font atlases do this).
+void texture_mark_white_origin(TextureId id);
+bool texture_has_white_origin(TextureId id);
 // Replaces the pixels of a texture and bumps its version.
 void texture_update(TextureId id, Image image);
 // Marks a texture changed after its pixels were edited in place (see texture_pixels).

@@ -2,13 +2,15 @@
 // holding 232 styled buttons with labels (the size of the game's team list), at 720 x 1280.
 // Three cases: a still frame (every drawing replayed from its recording), a frame while the
 // list scrolls (positions change, nothing redraws) and a frame in which every button redraws
-// (a theme change). The GPU's part is measured separately by the renderer benchmarks.
+// (a theme change). BM_TeamListScrollingRenderHeadlessGL adds the GPU's part: the scrolling
+// frame drawn in the headless GLES2 renderer, waiting for it to finish.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/platform/sdl/sdl_backend.h"
 #include "engine/render/compositor.h"
 #include "engine/ui/ui.h"
 
@@ -110,9 +112,30 @@ void BM_TeamListRedrawEverything(benchmark::State& state) {
     report(state, list);
 }
 
+void BM_TeamListScrollingRenderHeadlessGL(benchmark::State& state) {
+    TeamList list;
+    SdlBackend backend;
+    if (!backend.open(EngineConfig{.headless = true, .fast = true, .window_width = 720, .window_height = 1280},
+                      "bench")) {
+        state.SkipWithError("no headless renderer");
+        return;
+    }
+    int offset = 0;
+    for (auto _ : state) {
+        offset = (offset + 7) % (list.area->v_scroll_max() + 1);
+        list.area->set_v_scroll(offset);
+        list.engine.step_frame();
+        backend.render(list.frame, {0, 0, 0, 1});
+        backend.finish();
+    }
+    report(state, list);
+    state.SetLabel(backend.renderer_name());
+}
+
 BENCHMARK(BM_TeamListStillFrame)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(BM_TeamListScrollingFrame)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 BENCHMARK(BM_TeamListRedrawEverything)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TeamListScrollingRenderHeadlessGL)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace zf
