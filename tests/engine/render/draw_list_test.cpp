@@ -2,6 +2,8 @@
 // the alpha they carry (area times mean vertex alpha is exactly what a rasteriser would blend),
 // and where their vertices sit.
 #include "engine/render/draw_list.h"
+#include "engine/render/font.h"
+#include "engine/render/texture.h"
 
 #include <gtest/gtest.h>
 
@@ -500,6 +502,50 @@ TEST(DrawListClip, AppendDropsCommandsClippedAway) {
     ASSERT_EQ(dst.commands.size(), 1u);
     EXPECT_EQ(dst.indices.size(), 6u);
     EXPECT_TRUE(has_vertex_at(dst, {110, 110}));
+}
+
+// Shapes between texts must not split the frame into a draw per label: untextured geometry
+// joins a texture with white texels at its origin (what a font atlas page has), and only
+// such a texture.
+TEST(DrawListBatching, UntexturedShapesJoinOnlyAWhiteOriginTexture) {
+    Image pixels;
+    pixels.width = pixels.height = 4;
+    pixels.rgba.assign(4 * 4 * 4, 255);
+    TextureId atlas = texture_create(pixels);
+    texture_mark_white_origin(atlas);
+    TextureId badge = texture_create(pixels);
+
+    DrawList dl;
+    dl.add_rect_filled({0, 0, 10, 10}, {1, 0, 0, 1});
+    dl.add_textured_rect(atlas, {0, 0, 4, 4}, {0.5f, 0.5f, 0.5f, 0.5f}, {1, 1, 1, 1});
+    dl.add_disc({20, 20}, 5, {0, 1, 0, 1});
+    ASSERT_EQ(dl.commands.size(), 1u);
+    EXPECT_EQ(dl.commands[0].texture, atlas);
+
+    dl.add_textured_rect(badge, {0, 0, 4, 4}, {0, 0, 1, 1}, {1, 1, 1, 1});
+    dl.add_rect_filled({0, 0, 10, 10}, {1, 0, 0, 1});
+    ASSERT_EQ(dl.commands.size(), 3u);
+    EXPECT_EQ(dl.commands[1].texture, badge);
+    EXPECT_EQ(dl.commands[2].texture, 0u);
+
+    // A clip still starts a command of its own.
+    dl.push_clip({0, 0, 5, 5});
+    dl.add_textured_rect(atlas, {0, 0, 4, 4}, {0.5f, 0.5f, 0.5f, 0.5f}, {1, 1, 1, 1});
+    dl.pop_clip();
+    EXPECT_EQ(dl.commands.size(), 4u);
+}
+
+TEST(DrawListBatching, FontAtlasPagesKeepOpaqueWhiteAtTheirOrigin) {
+    auto font = font_load({std::string(ZF_SOURCE_DIR) + "/node_modules/@expo-google-fonts/teko/700Bold/Teko_700Bold.ttf"});
+    DrawList dl;
+    font->draw(dl, {10, 40}, "GALATA FK 2-1", 30, {1, 1, 1, 1});
+    ASSERT_FALSE(dl.commands.empty());
+    TextureId page = dl.commands[0].texture;
+    ASSERT_TRUE(texture_has_white_origin(page));
+    const Image* image = texture_info(page).image;
+    ASSERT_NE(image, nullptr);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x) EXPECT_EQ(image->pixel(x, y), (Color{1, 1, 1, 1})) << x << "," << y;
 }
 
 }  // namespace
