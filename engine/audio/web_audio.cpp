@@ -1,6 +1,7 @@
 // Audio in the browser build: the device, sound loading and the channel bookkeeping behind
 // the engine's players, over the page's Web Audio glue (web/library_audio.js). The native
-// side of the same headers is audio_device.cpp, audio_stream.cpp and mixer_channels.cpp.
+// side of the same headers is audio_device.cpp, audio_stream.cpp and mixer_channels.cpp;
+// the stream cache is shared (audio_stream_cache.cpp).
 //
 // The page decodes a sound after load() has returned. load() refuses at once what is not a
 // wav, ogg or mp3 file by its first bytes; a file that looks right but does not decode is
@@ -14,12 +15,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <filesystem>
 #include <string>
-#include <unordered_map>
 
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_stream.h"
+#include "engine/audio/audio_stream_decode.h"
 #include "engine/audio/mixer_channels.h"
 #include "engine/core/log.h"
 #include "engine/platform/web/web_glue.h"
@@ -39,16 +39,11 @@ struct VoiceSlot {
 };
 
 bool g_open = false;
-std::unordered_map<std::string, std::shared_ptr<AudioStream>> g_cache;
 std::array<VoiceSlot, MIXER_CHANNEL_COUNT> g_slots;
 uint64_t g_next_serial = 0;
 
 double gain_of(MixerLevel level) {
     return static_cast<double>(level.volume) / MIXER_FULL_VOLUME * static_cast<double>(level.boost);
-}
-
-void log_failure(const std::string& path, const std::string& reason) {
-    log_line("[Audio] could not load " + path + ": " + reason);
 }
 
 // Why the file's first bytes are not a sound this build plays, or nothing.
@@ -118,41 +113,21 @@ void audio_poll() { channels_poll(); }
 
 // --- Streams -------------------------------------------------------------------------------
 
-std::shared_ptr<AudioStream> AudioStream::load(const std::string& path) {
-    if (auto cached = g_cache.find(path); cached != g_cache.end()) return cached->second;
-    if (!audio_is_open()) {
-        log_failure(path, "audio is off");
-        return nullptr;
-    }
-    if (!audio_stream_exists(path)) {
-        log_failure(path, "no such file");
-        return nullptr;
-    }
-    if (std::string problem = format_problem(path); !problem.empty()) {
-        log_failure(path, problem);
-        return nullptr;
-    }
+Mix_Chunk* audio_stream_decode(const std::string& path, std::string& reason) {
+    reason = format_problem(path);
+    if (!reason.empty()) return nullptr;
     int sound = zf_audio_load(path.c_str());
     if (sound == 0) {
-        log_failure(path, "it cannot be read");
+        reason = "it cannot be read";
         return nullptr;
     }
-    std::shared_ptr<AudioStream> stream(new AudioStream(path, new Mix_Chunk{sound}));
-    g_cache.emplace(path, stream);
-    return stream;
+    return new Mix_Chunk{sound};
 }
 
 AudioStream::~AudioStream() {
     zf_audio_free(chunk_->sound_id);
     delete chunk_;
 }
-
-bool audio_stream_exists(const std::string& path) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error);
-}
-
-void audio_stream_cache_clear() { g_cache.clear(); }
 
 // --- Channels ------------------------------------------------------------------------------
 

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/core/log.h"
+#include "engine/platform/http_request_check.h"
 
 namespace zf {
 
@@ -35,8 +35,6 @@ bool curl_ready() {
     static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     return ready;
 }
-
-const char* method_name(HttpMethod method) { return method == HttpMethod::post ? "POST" : "GET"; }
 
 std::string_view trim_blanks(std::string_view text) {
     std::size_t first = text.find_first_not_of(" \t\r\n");
@@ -79,19 +77,6 @@ std::string url_problem(const std::string& url) {
     }
     curl_url_cleanup(parsed);
     return problem;
-}
-
-// A name or value with a line break would let text from elsewhere add headers of its own.
-bool header_is_safe(const HttpHeader& header) {
-    if (header.name.empty() || header.name.find_first_of(": \t\r\n", 0) != std::string::npos) return false;
-    return header.value.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos;
-}
-
-std::string request_problem(const HttpRequest& request) {
-    if (std::string problem = url_problem(request.url); !problem.empty()) return problem;
-    for (const HttpHeader& header : request.headers)
-        if (!header_is_safe(header)) return "bad header \"" + header.name + "\"";
-    return {};
 }
 
 bool has_header(const std::vector<HttpHeader>& headers, std::string_view name) {
@@ -208,40 +193,11 @@ struct HttpTransfers {
     }
 };
 
-HttpRequest::HttpRequest(HttpRequest&& other) noexcept
-    : method(other.method),
-      url(std::move(other.url)),
-      headers(std::move(other.headers)),
-      body(std::move(other.body)),
-      timeout_seconds(other.timeout_seconds),
-      on_complete(std::move(other.on_complete)),
-      transfers_(std::move(other.transfers_)),
-      transfer_id_(std::exchange(other.transfer_id_, 0)) {}
-
-HttpRequest& HttpRequest::operator=(HttpRequest&& other) noexcept {
-    if (this == &other) return *this;
-    cancel();
-    method = other.method;
-    url = std::move(other.url);
-    headers = std::move(other.headers);
-    body = std::move(other.body);
-    timeout_seconds = other.timeout_seconds;
-    on_complete = std::move(other.on_complete);
-    transfers_ = std::move(other.transfers_);
-    transfer_id_ = std::exchange(other.transfer_id_, 0);
-    return *this;
-}
-
-HttpRequest::~HttpRequest() { cancel(); }
-
 HttpStartResult HttpRequest::start(HttpClient& client) {
-    std::string reason = in_progress() ? "already in progress" : request_problem(*this);
+    std::string reason = http_start_problem(*this, url_problem);
     std::uint64_t id = 0;
     if (reason.empty()) id = client.transfers_->begin(*this, reason);
-    if (id == 0) {
-        log_line(std::string("[Http] could not start ") + method_name(method) + " " + url + ": " + reason);
-        return {false, "could not start: " + reason};
-    }
+    if (id == 0) return http_refuse_start(*this, reason);
     transfers_ = client.transfers_;
     transfer_id_ = id;
     return {true, {}};

@@ -24,6 +24,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/http.h"
+#include "engine/platform/http_request_check.h"
 
 namespace zf {
 
@@ -46,8 +47,6 @@ struct FetchOwner {
     std::uint64_t id = 0;
 };
 
-const char* method_name(HttpMethod method) { return method == HttpMethod::post ? "POST" : "GET"; }
-
 std::string_view trim_blanks(std::string_view text) {
     std::size_t first = text.find_first_not_of(" \t\r\n");
     if (first == std::string_view::npos) return {};
@@ -69,19 +68,6 @@ std::string url_problem(const std::string& url) {
     if (host_end == host_start) return "bad URL (no host)";
     for (char c : url)
         if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f) return "bad URL (blank or control character)";
-    return {};
-}
-
-// A name or value with a line break would let text from elsewhere add headers of its own.
-bool header_is_safe(const HttpHeader& header) {
-    if (header.name.empty() || header.name.find_first_of(": \t\r\n", 0) != std::string::npos) return false;
-    return header.value.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos;
-}
-
-std::string request_problem(const HttpRequest& request) {
-    if (std::string problem = url_problem(request.url); !problem.empty()) return problem;
-    for (const HttpHeader& header : request.headers)
-        if (!header_is_safe(header)) return "bad header \"" + header.name + "\"";
     return {};
 }
 
@@ -151,7 +137,7 @@ struct HttpTransfers {
 
         emscripten_fetch_attr_t attributes;
         emscripten_fetch_attr_init(&attributes);
-        std::strcpy(attributes.requestMethod, method_name(request.method));
+        std::strcpy(attributes.requestMethod, http_method_name(request.method));
         attributes.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
         attributes.onsuccess = on_fetch_done;
         attributes.onerror = on_fetch_done;
@@ -221,38 +207,9 @@ void on_fetch_done(emscripten_fetch_t* fetch) {
 
 }  // namespace
 
-HttpRequest::HttpRequest(HttpRequest&& other) noexcept
-    : method(other.method),
-      url(std::move(other.url)),
-      headers(std::move(other.headers)),
-      body(std::move(other.body)),
-      timeout_seconds(other.timeout_seconds),
-      on_complete(std::move(other.on_complete)),
-      transfers_(std::move(other.transfers_)),
-      transfer_id_(std::exchange(other.transfer_id_, 0)) {}
-
-HttpRequest& HttpRequest::operator=(HttpRequest&& other) noexcept {
-    if (this == &other) return *this;
-    cancel();
-    method = other.method;
-    url = std::move(other.url);
-    headers = std::move(other.headers);
-    body = std::move(other.body);
-    timeout_seconds = other.timeout_seconds;
-    on_complete = std::move(other.on_complete);
-    transfers_ = std::move(other.transfers_);
-    transfer_id_ = std::exchange(other.transfer_id_, 0);
-    return *this;
-}
-
-HttpRequest::~HttpRequest() { cancel(); }
-
 HttpStartResult HttpRequest::start(HttpClient& client) {
-    std::string reason = in_progress() ? "already in progress" : request_problem(*this);
-    if (!reason.empty()) {
-        log_line(std::string("[Http] could not start ") + method_name(method) + " " + url + ": " + reason);
-        return {false, "could not start: " + reason};
-    }
+    if (std::string reason = http_start_problem(*this, url_problem); !reason.empty())
+        return http_refuse_start(*this, reason);
     transfers_ = client.transfers_;
     transfer_id_ = client.transfers_->begin(*this, client.transfers_);
     return {true, {}};

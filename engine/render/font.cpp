@@ -10,6 +10,7 @@
 
 #include "engine/core/log.h"
 #include "engine/data/utf8.h"
+#include "engine/render/draw_list_writer.h"
 #include "engine/render/font_check.h"
 #include "engine/render/texture.h"
 
@@ -39,11 +40,6 @@ int pixel_size(float size) {
 }
 
 bool is_control(char32_t cp) { return cp < 0x20 || cp == 0x7F; }
-
-template <typename T>
-void reserve_more(std::vector<T>& v, size_t extra) {
-    if (v.capacity() < v.size() + extra) v.reserve(std::max(v.size() + extra, v.capacity() * 2));
-}
 
 uint16_t read_be16(const std::vector<unsigned char>& d, size_t at) { return uint16_t(d[at] << 8 | d[at + 1]); }
 

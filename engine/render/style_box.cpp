@@ -12,9 +12,10 @@
 // area (a side without border) are left out.
 #include "engine/render/style_box.h"
 
-#include <cassert>
 #include <cmath>
 #include <vector>
+
+#include "engine/render/draw_list_writer.h"
 
 namespace zf {
 
@@ -24,11 +25,6 @@ constexpr float FEATHER = 1.0f;     // width of the anti-aliased edge
 constexpr int MAX_CORNER_DETAIL = 64;
 constexpr float SEAM_SQ = 1e-6f;    // contour points closer than this are the same place
 constexpr float MIN_TWICE_AREA = 1e-4f;
-
-template <typename T>
-void reserve_more(std::vector<T>& v, size_t extra) {
-    if (v.capacity() < v.size() + extra) v.reserve(std::max(v.size() + extra, v.capacity() * 2));
-}
 
 float non_negative(float v) { return v > 0 ? v : 0; }  // NaN counts as 0
 
@@ -143,46 +139,22 @@ ContourShape shrunk_shape(const ContourShape& from, const BoxSides& by) {
     return s;
 }
 
-// Writes a box's vertices and triangles straight into the list's buffers, within the upper bounds
-// given; the unused rest is trimmed when the writer goes out of scope.
+// A box's vertices and triangles, written straight into the list's buffers within the upper
+// bounds given. Triangles of no area are left out.
 class BoxWriter {
 public:
-    BoxWriter(DrawList& dl, size_t vertex_count, size_t index_count) : dl_(dl) {
-        reserve_more(dl.vertices, vertex_count);
-        reserve_more(dl.indices, index_count);
-        next_ = dl.reserve(0, vertex_count, index_count);
-        index_start_ = dl.indices.size();
-        const size_t vertex_start = dl.vertices.size();
-        dl.vertices.resize(vertex_start + vertex_count);
-        dl.indices.resize(index_start_ + index_count);
-        vertex_at_ = dl.vertices.data() + vertex_start, vertex_end_ = dl.vertices.data() + dl.vertices.size();
-        index_at_ = dl.indices.data() + index_start_, index_end_ = dl.indices.data() + dl.indices.size();
-    }
-    ~BoxWriter() {
-        const size_t indices = size_t(index_at_ - (dl_.indices.data() + index_start_));
-        dl_.vertices.resize(size_t(vertex_at_ - dl_.vertices.data()));
-        dl_.indices.resize(index_start_ + indices);
-        dl_.commands.back().index_count += static_cast<uint32_t>(indices);
-    }
-    BoxWriter(const BoxWriter&) = delete;
-    BoxWriter& operator=(const BoxWriter&) = delete;
+    BoxWriter(DrawList& dl, size_t vertex_count, size_t index_count) : out_(dl, 0, vertex_count, index_count) {}
 
-    uint32_t vertex(Vec2 p, uint32_t color) {
-        assert(vertex_at_ < vertex_end_);
-        *vertex_at_++ = {p, {}, color};
-        return next_++;
-    }
+    uint32_t vertex(Vec2 p, uint32_t color) { return out_.vertex(p, color); }
     uint32_t contour(const std::vector<Vec2>& pts, uint32_t color) {
-        const uint32_t first = next_;
+        const uint32_t first = out_.next_vertex();
         for (const Vec2& p : pts) vertex(p, color);
         return first;
     }
     void triangle(uint32_t a, uint32_t b, uint32_t c, Vec2 pa, Vec2 pb, Vec2 pc) {
         const Vec2 ab = pb - pa, ac = pc - pa;
         if (std::fabs(ab.x * ac.y - ab.y * ac.x) < MIN_TWICE_AREA) return;
-        assert(index_at_ + 3 <= index_end_);
-        index_at_[0] = a, index_at_[1] = b, index_at_[2] = c;
-        index_at_ += 3;
+        out_.triangle(a, b, c);
     }
     // The strip between two contours whose vertices start at a and b.
     void strip(uint32_t a, const std::vector<Vec2>& pa, uint32_t b, const std::vector<Vec2>& pb) {
@@ -200,11 +172,7 @@ public:
     }
 
 private:
-    DrawList& dl_;
-    uint32_t next_ = 0;
-    size_t index_start_ = 0;
-    DrawVertex *vertex_at_ = nullptr, *vertex_end_ = nullptr;
-    uint32_t *index_at_ = nullptr, *index_end_ = nullptr;
+    DrawListWriter out_;
 };
 
 struct Contours {

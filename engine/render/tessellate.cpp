@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/draw_list_writer.h"
 
 namespace zf {
 
@@ -44,59 +45,6 @@ float dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 bool is_finite(Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 bool same_point(Vec2 a, Vec2 b) { return dot(a - b, a - b) <= MIN_SEGMENT_SQ; }
-
-// Grows a buffer geometrically so that reserving per primitive never reallocates per primitive.
-template <typename T>
-void reserve_more(std::vector<T>& v, size_t extra) {
-    if (v.capacity() < v.size() + extra) v.reserve(std::max(v.size() + extra, v.capacity() * 2));
-}
-
-// Writes one shape's vertices and triangles straight into a list's buffers. The counts given are
-// an upper bound (exact for most shapes); what is left unused is trimmed when the writer goes out
-// of scope, and the command's index count settled.
-class ShapeWriter {
-public:
-    ShapeWriter(DrawList& dl, TextureId texture, size_t vertex_count, size_t index_count) : dl_(dl) {
-        reserve_more(dl.vertices, vertex_count);
-        reserve_more(dl.indices, index_count);
-        next_ = dl.reserve(texture, vertex_count, index_count);
-        vertex_start_ = dl.vertices.size(), index_start_ = dl.indices.size();
-        dl.vertices.resize(vertex_start_ + vertex_count);
-        dl.indices.resize(index_start_ + index_count);
-        vertex_at_ = dl.vertices.data() + vertex_start_, vertex_end_ = dl.vertices.data() + dl.vertices.size();
-        index_at_ = dl.indices.data() + index_start_, index_end_ = dl.indices.data() + dl.indices.size();
-    }
-    ~ShapeWriter() {
-        const size_t indices = size_t(index_at_ - (dl_.indices.data() + index_start_));
-        dl_.vertices.resize(size_t(vertex_at_ - dl_.vertices.data()));
-        dl_.indices.resize(index_start_ + indices);
-        dl_.commands.back().index_count += static_cast<uint32_t>(indices);
-    }
-    ShapeWriter(const ShapeWriter&) = delete;
-    ShapeWriter& operator=(const ShapeWriter&) = delete;
-
-    uint32_t vertex(Vec2 pos, uint32_t color, Vec2 uv = {}) {
-        assert(vertex_at_ < vertex_end_);
-        *vertex_at_++ = {pos, uv, color};
-        return next_++;
-    }
-    void triangle(uint32_t a, uint32_t b, uint32_t c) {
-        assert(index_at_ + 3 <= index_end_);
-        index_at_[0] = a, index_at_[1] = b, index_at_[2] = c;
-        index_at_ += 3;
-    }
-    void quad(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
-        triangle(a, b, c);
-        triangle(a, c, d);
-    }
-
-private:
-    DrawList& dl_;
-    uint32_t next_ = 0;
-    size_t vertex_start_ = 0, index_start_ = 0;
-    DrawVertex *vertex_at_ = nullptr, *vertex_end_ = nullptr;
-    uint32_t *index_at_ = nullptr, *index_end_ = nullptr;
-};
 
 uint32_t transparent(Color c) { return c.with_alpha(0).packed(); }
 
@@ -146,7 +94,7 @@ StrokeProfile stroke_profile(Color color, float width, bool smoothed) {
 
 class StrokeBuilder {
 public:
-    StrokeBuilder(ShapeWriter& out, const StrokeProfile& profile) : out_(out), p_(profile) {}
+    StrokeBuilder(DrawListWriter& out, const StrokeProfile& profile) : out_(out), p_(profile) {}
 
     // One row of lane vertices at pos, offset along dir (a unit normal, or a miter vector).
     uint32_t section(Vec2 pos, Vec2 dir) {
@@ -172,7 +120,7 @@ public:
     }
 
 private:
-    ShapeWriter& out_;
+    DrawListWriter& out_;
     const StrokeProfile& p_;
 };
 
@@ -206,7 +154,7 @@ void stroke_path(DrawList& dl, const std::vector<Vec2>& pts, bool closed, const 
 
     const size_t lanes = size_t(profile.lanes);
     const size_t wedge_indices = lanes == 4 ? 9 : 3;
-    ShapeWriter out(dl, 0, n * lanes + bevels * (lanes + 1), segments * (lanes - 1) * 6 + bevels * wedge_indices);
+    DrawListWriter out(dl, 0, n * lanes + bevels * (lanes + 1), segments * (lanes - 1) * 6 + bevels * wedge_indices);
     StrokeBuilder strip(out, profile);
     uint32_t first_in = 0, prev_out = 0;
     for (size_t i = 0; i < n; ++i) {
@@ -292,7 +240,7 @@ bool is_ear(const std::vector<Vec2>& pts, const std::vector<uint32_t>& ring, siz
 }
 
 // Triangulates a simple polygon whose vertices start at index base.
-void ear_clip(ShapeWriter& out, const std::vector<Vec2>& pts, uint32_t base, float winding) {
+void ear_clip(DrawListWriter& out, const std::vector<Vec2>& pts, uint32_t base, float winding) {
     std::vector<uint32_t>& ring = scratch().ring;
     ring.resize(pts.size());
     for (uint32_t i = 0; i < ring.size(); ++i) ring[i] = i;
@@ -339,7 +287,7 @@ bool valid_rect(const Rect& r) {
 
 // Corners clockwise from the top left, each with its own colour and texture coordinate.
 void write_quad(DrawList& dl, TextureId texture, const Rect& r, const uint32_t colors[4], const Rect& uv) {
-    ShapeWriter out(dl, texture, 4, 6);
+    DrawListWriter out(dl, texture, 4, 6);
     const uint32_t tl = out.vertex(r.pos(), colors[0], uv.pos());
     out.vertex({r.x + r.w, r.y}, colors[1], {uv.x + uv.w, uv.y});
     out.vertex(r.end(), colors[2], uv.end());
@@ -358,7 +306,7 @@ void DrawList::add_disc(Vec2 center, float radius, Color color, int segments) {
     circle_points(rim, center, radius, 0, TAU / float(segments), segments);
 
     const uint32_t packed = color.packed();
-    ShapeWriter out(*this, 0, size_t(segments) + 1, size_t(segments) * 3);
+    DrawListWriter out(*this, 0, size_t(segments) + 1, size_t(segments) * 3);
     const uint32_t hub = out.vertex(center, packed);
     for (const Vec2& p : rim) out.vertex(p, packed);
     for (uint32_t i = 0; i < uint32_t(segments); ++i) out.triangle(hub, hub + 1 + i, hub + 1 + (i + 1) % segments);
@@ -408,7 +356,7 @@ void DrawList::add_polygon(std::span<const Vec2> points, Color color) {
     const float winding = area > 0 ? 1.0f : -1.0f;
 
     const uint32_t packed = color.packed();
-    ShapeWriter out(*this, 0, pts.size(), (pts.size() - 2) * 3);
+    DrawListWriter out(*this, 0, pts.size(), (pts.size() - 2) * 3);
     const uint32_t base = out.vertex(pts[0], packed);
     for (size_t i = 1; i < pts.size(); ++i) out.vertex(pts[i], packed);
     if (is_convex(pts, winding)) {
@@ -434,7 +382,7 @@ void DrawList::add_rect_outline(const Rect& r, Color color, float width) {
         return;
     }
     const uint32_t packed = color.packed();
-    ShapeWriter out(*this, 0, 8, 24);
+    DrawListWriter out(*this, 0, 8, 24);
     const Rect inner = r.grow(-width, -width, -width, -width);
     const Rect edges[2] = {r, inner};
     uint32_t first[2];

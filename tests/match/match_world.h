@@ -30,44 +30,10 @@
 #include "engine/ui/ui.h"
 #include "match/match_screen.h"
 #include "state/global.h"
+#include "support/log_capture.h"
+#include "support/temp_dirs.h"
 
 namespace zf::test {
-
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zf-match-XXXXXX").string();
-        if (char* made = ::mkdtemp(pattern.data())) path_ = std::string(made) + "/";
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::string& path() const { return path_; }  // ends in '/'
-
-private:
-    std::string path_;
-};
-
-// Collects every console line while it exists.
-class LogCapture {
-public:
-    LogCapture() {
-        log_set_hook([this](std::string_view line) { lines.emplace_back(line); });
-    }
-    ~LogCapture() { log_set_hook(nullptr); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-    bool has(std::string_view line) const {
-        for (const std::string& l : lines)
-            if (l == line) return true;
-        return false;
-    }
-    std::vector<std::string> lines;
-};
 
 // A square PNG of one colour.
 inline void write_png(const std::string& path, int size, Color color) {

@@ -21,34 +21,14 @@
 #include "engine/platform/files.h"
 #include "engine/platform/random.h"
 #include "state/global.h"
+#include "support/log_capture.h"
+#include "support/temp_dirs.h"
 
 namespace zf::test {
 
 // 2025-03-14 12:00:00 UTC (the test clock's zone is UTC).
 inline constexpr double MARCH_14_NOON = 1741953600.0;
 inline constexpr double ONE_DAY = 86400.0;
-
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zf-state-XXXXXX").string();
-        if (char* made = ::mkdtemp(pattern.data())) path_ = std::string(made) + "/";
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    // Ends in '/'.
-    const std::string& path() const { return path_; }
-    std::string file(std::string_view name) const { return path_ + std::string(name); }
-
-private:
-    std::string path_;
-};
 
 inline void write_bytes(const std::string& path, std::string_view bytes) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
@@ -82,14 +62,10 @@ protected:
         files_set_game_root(root.path());
         clock_set(&clock);
         rand_seed(20250314);
-        log_set_quiet(true);
-        log_set_hook([this](std::string_view line) { lines.emplace_back(line); });
     }
     ~StateTest() override {
         engine.reset();
         state.reset();
-        log_set_hook(nullptr);
-        log_set_quiet(false);
         clock_set(nullptr);
         files_set_user_dir("");
         files_set_game_root("");
@@ -114,26 +90,15 @@ protected:
     std::string read_user_file(std::string_view name) const { return read_bytes(user.file(name)); }
     void remove_user_file(std::string_view name) const { std::filesystem::remove(user.file(name)); }
 
-    bool logged(std::string_view line) const {
-        for (const std::string& seen : lines)
-            if (seen == line) return true;
-        return false;
-    }
-    int count_logged(std::string_view line) const {
-        int count = 0;
-        for (const std::string& seen : lines) count += seen == line ? 1 : 0;
-        return count;
-    }
-    bool logged_starting(std::string_view prefix) const {
-        for (const std::string& seen : lines)
-            if (seen.starts_with(prefix)) return true;
-        return false;
-    }
+    bool logged(std::string_view line) const { return console.has(line); }
+    int count_logged(std::string_view line) const { return console.count(line); }
+    bool logged_starting(std::string_view prefix) const { return console.has_line_starting(prefix); }
 
     TempFolder user;
     TempFolder root;
     TestClock clock{MARCH_14_NOON};
-    std::vector<std::string> lines;
+    LogCapture console;
+    std::vector<std::string>& lines = console.lines;  // what the game logged since the test began
     std::unique_ptr<Global> state;
     std::unique_ptr<Engine> engine;
 };

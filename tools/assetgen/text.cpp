@@ -4,6 +4,8 @@
 #include <iterator>
 
 #include "engine/core/log.h"
+#include "engine/data/text.h"
+#include "engine/data/utf8.h"
 #include "stb_truetype.h"
 
 namespace zf {
@@ -37,7 +39,7 @@ Path Font::outline(const std::string& utf8, double cap_height, double x, double 
     const double scale = cap_height / cap_units_;
     double pen = x;
     int previous = 0;
-    for (char32_t cp : decode_utf8(utf8)) {
+    for (char32_t cp : utf8_decode(utf8)) {
         int glyph = stbtt_FindGlyphIndex(info_, static_cast<int>(cp));
         if (previous) pen += stbtt_GetGlyphKernAdvance(info_, previous, glyph) * scale + tracking * cap_height;
         stbtt_vertex* vertices = nullptr;
@@ -75,65 +77,12 @@ Path Font::outline_centred(const std::string& utf8, double cap_height, double cx
 
 bool Font::covers(const std::string& utf8) const {
     if (data_.empty()) return false;
-    for (char32_t cp : decode_utf8(utf8))
+    for (char32_t cp : utf8_decode(utf8))
         if (stbtt_FindGlyphIndex(info_, static_cast<int>(cp)) == 0) return false;
     return true;
 }
 
-std::vector<char32_t> decode_utf8(const std::string& text) {
-    std::vector<char32_t> out;
-    for (size_t i = 0; i < text.size();) {
-        unsigned char lead = static_cast<unsigned char>(text[i]);
-        int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
-        char32_t cp = extra == 0 ? lead : extra == 1 ? lead & 0x1F : extra == 2 ? lead & 0x0F : lead & 0x07;
-        bool valid = extra >= 0 && i + extra < text.size();
-        for (int k = 1; valid && k <= extra; ++k) {
-            unsigned char next = static_cast<unsigned char>(text[i + k]);
-            valid = (next & 0xC0) == 0x80;
-            cp = (cp << 6) | (next & 0x3F);
-        }
-        out.push_back(valid ? cp : 0xFFFD);
-        i += valid ? extra + 1 : 1;
-    }
-    return out;
-}
-
-namespace {
-
-void append_utf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
-char32_t lower(char32_t cp) {
-    if (cp >= 'A' && cp <= 'Z') return cp + 32;
-    if (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7) return cp + 32;    // Latin-1 capitals
-    if (cp == 0x130) return 'i';                                   // dotted capital I
-    if (cp >= 0x100 && cp <= 0x137 && cp % 2 == 0) return cp + 1;  // Latin Extended-A pairs
-    if (cp >= 0x139 && cp <= 0x148 && cp % 2 == 1) return cp + 1;
-    if (cp >= 0x14A && cp <= 0x177 && cp % 2 == 0) return cp + 1;
-    return cp;
-}
-
-}  // namespace
-
-std::string lower_utf8(const std::string& text) {
-    std::string out;
-    for (char32_t cp : decode_utf8(text)) append_utf8(out, lower(cp));
-    return out;
-}
+// Made valid UTF-8 first: the game's lower-casing would pass a stray byte through as it is.
+std::string lower_utf8(const std::string& text) { return text_to_lower(utf8_encode(utf8_decode(text))); }
 
 }  // namespace zf

@@ -38,12 +38,8 @@ private:
     double cap_units_ = 0.0;  // height of "H" in font units
 };
 
-// UTF-8 to code points; a broken sequence yields U+FFFD and decoding goes on.
-std::vector<char32_t> decode_utf8(const std::string& text);
-
-// Lower case for the file names of badges and flags: ASCII letters and the Latin capitals
-// with diacritics that team codes may hold (Ö to ö, Ş to ş, İ to i); other characters are
-// kept, and a broken UTF-8 sequence becomes U+FFFD.
+// Lower case for the file names of badges and flags, by the same mapping the game uses to
+// look them up (Ö to ö, Ş to ş, İ to i); a broken UTF-8 sequence becomes U+FFFD.
 std::string lower_utf8(const std::string& text);
 
 }  // namespace zf

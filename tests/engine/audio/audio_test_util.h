@@ -24,7 +24,8 @@
 #include <vector>
 
 #include "engine/audio/audio_device.h"
-#include "engine/core/log.h"
+#include "support/log_capture.h"
+#include "support/temp_dirs.h"
 
 namespace zf::test {
 
@@ -32,25 +33,6 @@ inline constexpr int RATE = 44100;
 inline constexpr int OUTPUT_CHANNELS = 2;
 
 inline int frames_for(double seconds) { return static_cast<int>(seconds * RATE); }
-
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zf-audio-XXXXXX").string();
-        if (char* made = ::mkdtemp(pattern.data())) path_ = made;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    std::string file(std::string_view name) const { return path_ + "/" + std::string(name); }
-
-private:
-    std::string path_;
-};
 
 inline void write_bytes(const std::string& path, std::string_view bytes) {
     std::ofstream out(path, std::ios::binary);
@@ -99,27 +81,6 @@ inline bool encode_ogg(const std::string& wav, const std::string& ogg) {
 inline bool encode_mp3(const std::string& wav, const std::string& mp3) {
     return tool_available("lame") && std::system(("lame --quiet '" + wav + "' '" + mp3 + "'").c_str()) == 0;
 }
-
-// Collects every console line while it exists (and keeps the console quiet).
-class LogCapture {
-public:
-    LogCapture() {
-        log_set_quiet(true);
-        log_set_hook([this](std::string_view line) { lines.emplace_back(line); });
-    }
-    ~LogCapture() {
-        log_set_hook(nullptr);
-        log_set_quiet(false);
-    }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-    bool has_line_starting(std::string_view prefix) const {
-        for (const std::string& line : lines)
-            if (line.starts_with(prefix)) return true;
-        return false;
-    }
-    std::vector<std::string> lines;
-};
 
 // What the mixer hands to the device, seen through SDL_mixer's post-mix hook. Counts every
 // mixed frame and keeps the left channel of up to `keep` frames after the last restart().
