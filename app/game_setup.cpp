@@ -13,6 +13,8 @@
 #include "engine/ui/ui_gallery.h"
 #include "match/match_screen.h"
 #include "state/global.h"
+#include "tools/runners/automation_runner.h"
+#include "tools/runners/test_runner.h"
 
 namespace zf {
 
@@ -26,6 +28,8 @@ static void register_screens(Engine& engine) {
     engine.register_screen("ui-gallery", [] { return make_ui_gallery_screen(); });
     engine.register_screen("skins-sheet", [] { return make_skins_sheet_screen(); });
     engine.register_screen("match", [] { return make_match_screen(); });
+    engine.register_screen("test-runner", [] { return make_test_runner_screen(); });
+    engine.register_screen("automation", [] { return make_automation_runner_screen(); });
 }
 
 void setup_game(Engine& engine, std::function<Vec2()> layout_size) {
