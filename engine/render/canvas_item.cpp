@@ -20,12 +20,24 @@ bool CanvasItem::is_visible_in_tree() const {
     return true;
 }
 
+// The smallest rectangle holding every vertex of a list.
+static Rect vertex_bounds(const DrawList& list) {
+    if (list.vertices.empty()) return {};
+    Vec2 lo = list.vertices[0].pos, hi = lo;
+    for (const DrawVertex& v : list.vertices) {
+        lo = {std::min(lo.x, v.pos.x), std::min(lo.y, v.pos.y)};
+        hi = {std::max(hi.x, v.pos.x), std::max(hi.y, v.pos.y)};
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
 const DrawList& CanvasItem::recorded() {
     if (redraw_requested_) {
         redraw_requested_ = false;
         recorded_.clear();
         draw(recorded_);
         on_draw.emit(recorded_);
+        recorded_bounds_ = vertex_bounds(recorded_);
     }
     return recorded_;
 }

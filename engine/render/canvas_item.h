@@ -48,6 +48,9 @@ public:
     Signal<DrawList&> on_draw;
     // The recorded drawing, recorded anew first when a redraw was requested.
     const DrawList& recorded();
+    // The box around every vertex of the recorded drawing, in local coordinates (empty
+    // when nothing is drawn); valid after recorded().
+    const Rect& recorded_bounds() const { return recorded_bounds_; }
 
     // Local transform relative to the parent canvas item (or layer).
     virtual Transform2D local_transform() const { return {}; }
@@ -67,6 +70,7 @@ private:
     int z_index_ = 0;
     bool redraw_requested_ = true;
     DrawList recorded_;
+    Rect recorded_bounds_{};
 };
 
 // A 2D node placed by position and scale.

@@ -4,6 +4,11 @@
 
 namespace zf {
 
+// Closed-interval overlap, so a zero-width drawing (a vertical line) on the clip still counts.
+static bool overlaps(const Rect& a, const Rect& b) {
+    return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;
+}
+
 Compositor& compositor() {
     static Compositor instance;
     return instance;
@@ -48,7 +53,9 @@ void Compositor::build(Node& root, DrawList& out) {
         const DrawList& drawing = item->recorded();
         if (drawing.empty()) continue;
         if (e.clipped) {
-            if (e.clip.empty()) continue;
+            // Drawings wholly outside their clip (list rows scrolled away) are not sent at all.
+            Rect bounds = e.transform.apply(item->recorded_bounds());
+            if (e.clip.empty() || !overlaps(bounds, e.clip)) continue;
             out.push_clip(e.clip);
         }
         out.append(drawing, e.transform, e.modulate * item->self_modulate());
