@@ -35,9 +35,10 @@ void Engine::add_global_node(std::unique_ptr<Node> node) {
     if (screen_) root_->move_child(raw, screen_->index_in_parent());
 }
 
-std::vector<Node*> Engine::tree_snapshot() const {
-    std::vector<Node*> out;
-    std::vector<Node*> stack{root_.get()};
+void Engine::tree_snapshot(std::vector<Node*>& out) const {
+    out.clear();
+    std::vector<Node*>& stack = snapshot_stack_;
+    stack.assign(1, root_.get());
     while (!stack.empty()) {
         Node* n = stack.back();
         stack.pop_back();
@@ -45,7 +46,20 @@ std::vector<Node*> Engine::tree_snapshot() const {
         const auto& kids = n->children_;
         for (size_t i = kids.size(); i-- > 0;) stack.push_back(kids[i].get());
     }
+}
+
+std::vector<Node*> Engine::tree_snapshot() const {
+    std::vector<Node*> out;
+    tree_snapshot(out);
     return out;
+}
+
+// Handles to every node in tree order, in a buffer reused from pass to pass.
+std::vector<Handle<Node>>& Engine::tree_handles() {
+    tree_snapshot(snapshot_nodes_);
+    snapshot_handles_.clear();
+    for (Node* n : snapshot_nodes_) snapshot_handles_.emplace_back(n);
+    return snapshot_handles_;
 }
 
 std::vector<Node*> Engine::group_members(const std::string& group) const {
@@ -180,9 +194,7 @@ void Engine::run_ticks() {
         tick_accumulator_ -= TICK_SECONDS;
         ++ran;
         ++tick_number_;
-        std::vector<Handle<Node>> nodes;
-        for (Node* n : tree_snapshot()) nodes.emplace_back(n);
-        for (auto& h : nodes) {
+        for (auto& h : tree_handles()) {
             Node* n = h.get();
             if (n && n->inside_tree_ && n->tick_on_) n->tick(TICK_SECONDS);
         }
@@ -202,9 +214,7 @@ void Engine::run_frame_callbacks() {
     for (auto& w : due)
         if (w.call.alive()) w.call.fn();
 
-    std::vector<Handle<Node>> nodes;
-    for (Node* n : tree_snapshot()) nodes.emplace_back(n);
-    for (auto& h : nodes) {
+    for (auto& h : tree_handles()) {
         Node* n = h.get();
         if (n && n->inside_tree_ && n->process_on_) n->process(frame_delta_);
     }

@@ -193,6 +193,12 @@ private:
     void destroy_freed();
     void apply_screen_change();
     std::vector<Node*> tree_snapshot() const;
+    void tree_snapshot(std::vector<Node*>& out) const;
+    std::vector<Handle<Node>>& tree_handles();
+    // Buffers of the tree walks, kept so that frames do not allocate.
+    mutable std::vector<Node*> snapshot_stack_;
+    std::vector<Node*> snapshot_nodes_;
+    std::vector<Handle<Node>> snapshot_handles_;
 };
 
 }  // namespace zf
