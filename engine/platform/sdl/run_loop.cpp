@@ -30,8 +30,9 @@ void connect_backend(Engine& engine, SdlBackend& backend, const RunOptions& opti
 
 int run_native(Engine& engine, SdlBackend& backend, const RunOptions& options) {
     connect_backend(engine, backend, options);
-    const bool fast = engine.config().fast;
-    const bool paced_by_timer = engine.config().headless && !fast;
+    // Frames are paced to 60 a second: by the display's vsync in a window (then the wait
+    // below is already used up), by sleeping when headless or where vsync is missing.
+    const bool paced_by_timer = !engine.config().fast;
     const Uint64 freq = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
     while (!engine.quit_requested()) {

@@ -1,4 +1,4 @@
-// The native main loop: frames paced by the display (or by a 60 Hz timer when headless),
+// The native main loop: frames paced to 60 a second (by the display's vsync, else a timer),
 // or as fast as the CPU allows under the virtual clock. Optionally writes the frame after
 // N frames to a PNG and stops.
 #pragma once
