@@ -71,9 +71,6 @@ std::vector<Node*> Engine::group_members(const std::string& group) const {
 
 void Engine::defer_destroy(std::unique_ptr<Node> node) { graveyard_.push_back(std::move(node)); }
 
-void Engine::node_entered(Node*) {}
-void Engine::node_exited(Node*) {}
-
 void Engine::register_timer(Timer* timer) { timers_.emplace_back(timer); }
 
 void Engine::unregister_timer(Timer* timer) {

@@ -129,8 +129,6 @@ public:
 
     // --- Internal (used by Node and Timer) -----------------------------------------------
     void defer_destroy(std::unique_ptr<Node> node);
-    void node_entered(Node* node);
-    void node_exited(Node* node);
     void register_timer(Timer* timer);
     void unregister_timer(Timer* timer);
 

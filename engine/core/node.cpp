@@ -52,7 +52,7 @@ void Node::add_child_node(std::unique_ptr<Node> child, bool internal) {
     children_.push_back(std::move(child));
     internal_.push_back(internal);
     if (inside_tree_) {
-        raw->propagate_enter(Engine::instance());
+        raw->propagate_enter();
         raw->propagate_ready();
     }
 }
@@ -152,19 +152,17 @@ bool Node::is_in_group(const std::string& group) const {
     return std::find(groups_.begin(), groups_.end(), group) != groups_.end();
 }
 
-void Node::propagate_enter(Engine* engine) {
+void Node::propagate_enter() {
     inside_tree_ = true;
-    if (engine) engine->node_entered(this);
     enter_tree();
     // Index loop: an enter hook may add children.
-    for (size_t i = 0; i < children_.size(); ++i) children_[i]->propagate_enter(engine);
+    for (size_t i = 0; i < children_.size(); ++i) children_[i]->propagate_enter();
 }
 
 void Node::propagate_exit() {
     for (size_t i = children_.size(); i-- > 0;) children_[i]->propagate_exit();
     exit_tree();
     inside_tree_ = false;
-    if (Engine* eng = Engine::instance()) eng->node_exited(this);
 }
 
 void Node::propagate_ready() {

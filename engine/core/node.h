@@ -135,7 +135,7 @@ private:
     bool tick_on_ = true;
     bool unhandled_input_on_ = false;
 
-    void propagate_enter(Engine* engine);
+    void propagate_enter();
     void propagate_exit();
     void propagate_ready();
 };
