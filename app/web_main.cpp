@@ -15,8 +15,10 @@
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
 #include "engine/platform/random.h"
+#include "engine/ui/gui.h"
 #include "engine/platform/web/web_backend.h"
 #include "engine/platform/web/web_glue.h"
+#include "engine/platform/web/web_input.h"
 #include "engine/platform/web/web_run_loop.h"
 
 using namespace zf;
@@ -53,6 +55,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     setup_game(engine, [] { return backend.layout_size(); });
+    gui_set_virtual_keyboard_hook(web_input_show_keyboard);
     if (!engine.change_screen(cl.start.empty() ? "match" : cl.start)) engine.change_screen("match");
     run_web(engine, backend, {});
     return 0;

@@ -87,6 +87,80 @@ var LibraryZfPage = {
     else console.log(text);
   },
 
+  // Phones open their on-screen keyboard only for a focused text input, so while a text
+  // field of the game has the focus a hidden input of the page holds it. What the keyboard
+  // types there is collected for the next frame ("\b" and "\x7f" stand for the deletions)
+  // and the input is set back to one placeholder character, which gives a deletion
+  // something to delete. A real keyboard's keys stay key events: the game takes them on the
+  // window and prevents their defaults, so they never reach the hidden input.
+  $zfKeyboard: { input: null, wanted: false, focusAtTouchEnd: false, typed: [] },
+  $zfKeyboardInput__deps: ['$zfKeyboard'],
+  $zfKeyboardInput: function () {
+    if (zfKeyboard.input) return zfKeyboard.input;
+    var PLACEHOLDER = ' ';
+    var input = document.createElement('input');
+    input.type = 'text';
+    input.id = 'zf-keyboard';
+    ['autocomplete', 'autocorrect', 'autocapitalize'].forEach(function (name) { input.setAttribute(name, 'off'); });
+    input.spellcheck = false;
+    input.setAttribute('aria-hidden', 'true');
+    // Invisible but not display:none (such inputs get no keyboard); 16 px keeps phones from zooming in.
+    input.style.cssText = 'position:fixed;left:0;bottom:0;width:1px;height:1px;opacity:0;border:0;padding:0;' +
+      'margin:0;font-size:16px;pointer-events:none;';
+    function reset() {
+      input.value = PLACEHOLDER;
+      input.setSelectionRange(1, 1);
+    }
+    function take(text) {
+      if (text) zfKeyboard.typed.push(text);
+    }
+    input.addEventListener('input', function (event) {
+      if (event.isComposing) return;  // a word being composed arrives whole at compositionend
+      var type = event.inputType || '';
+      if (type === 'deleteContentBackward') take('\b');
+      else if (type === 'deleteContentForward') take('\x7f');
+      else take(input.value.indexOf(PLACEHOLDER) === 0 ? input.value.slice(1) : input.value);
+      reset();
+    });
+    input.addEventListener('compositionend', function (event) {
+      take(event.data);
+      reset();
+    });
+    input.addEventListener('focus', function () { zfKeyboard.focusAtTouchEnd = false; reset(); });
+    // Some phones focus an input (and open the keyboard) only from inside a touch handler:
+    // the touch that asked for the keyboard gets a second try when it ends.
+    document.addEventListener('touchend', function () {
+      if (zfKeyboard.wanted && zfKeyboard.focusAtTouchEnd) input.focus({ preventScroll: true });
+      zfKeyboard.focusAtTouchEnd = false;
+    }, true);
+    document.body.appendChild(input);
+    zfKeyboard.input = input;
+    return input;
+  },
+
+  zf_page_show_keyboard__deps: ['$zfKeyboard', '$zfKeyboardInput'],
+  zf_page_show_keyboard: function (show) {
+    var input = zfKeyboardInput();
+    zfKeyboard.wanted = !!show;
+    zfKeyboard.focusAtTouchEnd = !!show;
+    if (show) input.focus({ preventScroll: true });
+    else input.blur();
+  },
+
+  // Copies the keyboard's collected text into the buffer (as much as fits, whole pieces) and
+  // returns its length in bytes; 0 when nothing is waiting.
+  zf_page_take_typed__deps: ['$zfKeyboard'],
+  zf_page_take_typed: function (buffer, size) {
+    var text = '';
+    while (zfKeyboard.typed.length && lengthBytesUTF8(text + zfKeyboard.typed[0]) < size) {
+      text += zfKeyboard.typed.shift();
+    }
+    if (!text && zfKeyboard.typed.length) zfKeyboard.typed.shift();  // a piece too long for any buffer
+    if (!text) return 0;
+    stringToUTF8(text, buffer, size);
+    return lengthBytesUTF8(text);
+  },
+
   // One copy to IndexedDB at a time; writes made meanwhile are carried by one more copy.
   zf_page_persist_user_files__deps: ['$FS', '$zfPage'],
   zf_page_persist_user_files: function () {

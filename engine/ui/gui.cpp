@@ -101,6 +101,12 @@ Capture* capture_of(int pointer_id) {
 
 // A press gives the focus to a text field it lands on and takes it from any other.
 void focus_for_press(Control* target) {
+    InputState& s = input();
+    if (target && target == s.focused.get()) {
+        // Tapping the focused field again brings back a keyboard the player has closed.
+        if (s.last_pointer_was_touch && s.keyboard_hook) s.keyboard_hook(true);
+        return;
+    }
     if (target && target->focusable()) target->grab_focus();
     else gui_internal::set_focus(nullptr);
 }

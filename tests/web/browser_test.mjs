@@ -101,6 +101,51 @@ async function checkPhoneGame(browser, baseUrl) {
   await session.context.close();
 }
 
+// Near-white pixels in a part of the page (typed text is white, a field's hint grey).
+async function whitePixels(page, clip) {
+  const png = await page.screenshot({ clip });
+  return page.evaluate(async (data) => {
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + data;
+    await image.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = image.width;
+    canvas.height = image.height;
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const pixels = context.getImageData(0, 0, image.width, image.height).data;
+    let count = 0;
+    for (let i = 0; i < pixels.length; i += 4) if (pixels[i] > 225 && pixels[i + 1] > 225 && pixels[i + 2] > 225) count++;
+    return count;
+  }, png.toString('base64'));
+}
+
+// A tap on a text field opens the phone's keyboard (the page's hidden input takes the focus),
+// what the keyboard types shows in the field, and a tap elsewhere closes it again.
+async function checkTextFieldKeyboard(browser, baseUrl) {
+  const session = await openGame(browser, `${baseUrl}?start=ui-gallery`, PHONE);
+  const { page } = session;
+  const focusedId = () => page.evaluate(() => document.activeElement && document.activeElement.id);
+  // The gallery's empty search field starts at layout x 122, y 406; a CSS pixel is 720/390 of them.
+  const css = (layout) => (layout * 390) / 720;
+  const field = { x: css(205), y: css(406) };
+  const textArea = { x: css(126), y: css(390), width: css(50), height: css(32) };
+  await page.touchscreen.tap(css(360), css(1400));  // closes the gallery's open drop-down list
+  await settleFrames(page, 3);
+  const before = await whitePixels(page, textArea);
+  await page.touchscreen.tap(field.x, field.y);
+  await waitFor(async () => (await focusedId()) === 'zf-keyboard', 3000, 'the tap on the text field opened no keyboard');
+  await page.keyboard.insertText('ALİ');
+  await settleFrames(page, 5);
+  const after = await whitePixels(page, textArea);
+  await page.screenshot({ path: path.join(shots, 'game-phone-keyboard.png') });
+  expect(after > before + 50, `the typed text does not show in the field (${before} -> ${after} white pixels)`);
+  await page.touchscreen.tap(css(360), css(1400));
+  await waitFor(async () => (await focusedId()) !== 'zf-keyboard', 3000, 'a tap elsewhere left the keyboard open');
+  noErrors(session);
+  await session.context.close();
+}
+
 // The match runs on a phone, its sound starts with the first tap, and its save reaches the
 // browser's store and is read back after a reload.
 async function checkMatch(browser, baseUrl) {
@@ -242,6 +287,7 @@ async function main() {
     await checks.check('game: desktop page draws and takes clicks', () => checkDesktopGame(browser, url));
     await checks.check('game: phone page, touch and rotation', () => checkPhoneGame(browser, url));
     await checks.check('game: the match plays with sound after the first tap', () => checkMatch(browser, url));
+    await checks.check('game: a text field opens the phone\'s keyboard', () => checkTextFieldKeyboard(browser, url));
     await checks.check('game: a browser without WebGL gets a message', () => checkNoWebGL(url));
     await checks.check('game: progress bar while downloading', () => checkProgressBar(browser, url));
     await runProbeChecks(browser, probe.url, checks, shots);

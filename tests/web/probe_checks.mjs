@@ -274,6 +274,44 @@ async function checkHttp(browser, url) {
   await fixture.close();
 }
 
+// The on-screen keyboard: a hidden input takes the focus while the game wants typing; what a
+// phone's keyboard writes there (no key events, only input events) reaches the game as text
+// and deletions, once each, and a real keyboard's keys still arrive only as keys.
+async function checkOnScreenKeyboard(browser, url) {
+  const session = await openProbe(browser, url, PHONE);
+  const { page } = session;
+  await waitForLine(session, /\[Probe\] web=1 mobile=1/);
+  const focusedId = () => page.evaluate(() => document.activeElement && document.activeElement.id);
+  let from = session.lines.length;
+  await command(session, 'keyboard show');
+  await waitForLine(session, /\[Probe\] keyboard show/, { from });
+  expect(await focusedId() === 'zf-keyboard', `the focus is on "${await focusedId()}", not the hidden input`);
+  await page.keyboard.insertText('Çağ');
+  await page.evaluate(() => {
+    const input = document.getElementById('zf-keyboard');
+    input.value = '';
+    input.dispatchEvent(new InputEvent('input', { inputType: 'deleteContentBackward' }));
+    input.dispatchEvent(new CompositionEvent('compositionend', { data: 'rı' }));
+  });
+  await waitForLine(session, /input Text text=rı$/, { from });
+  await page.keyboard.press('k');
+  await waitForLine(session, /input Text text=k$/, { from });
+  await settleFrames(page, 5);
+  expectSequence(session, from, [
+    /input Text text=Çağ$/, /input KeyDown key=Backspace/, /input KeyUp key=Backspace/, /input Text text=rı$/,
+    /input KeyDown key=Other/, /input Text text=k$/,
+  ]);
+  expect(linesLike(session, /input Text/, from).length === 3, 'the keyboard\'s text arrived more than once');
+  const left = await page.evaluate(() => document.getElementById('zf-keyboard').value);
+  expect(left === ' ', `the hidden input kept "${left}"`);
+  from = session.lines.length;
+  await command(session, 'keyboard hide');
+  await waitForLine(session, /\[Probe\] keyboard hide/, { from });
+  expect(await focusedId() !== 'zf-keyboard', 'the hidden input kept the focus');
+  noErrors(session);
+  await session.context.close();
+}
+
 async function checkDevice(browser, url) {
   const session = await openProbe(browser, url, DESKTOP);
   const { context } = session;
@@ -307,4 +345,5 @@ export async function runProbeChecks(browser, probeSiteUrl, checks, shotsDir) {
   await checks.check('probe: audio after the first tap', () => checkAudio(browser, url));
   await checks.check('probe: HTTP answers, failures and time-outs', () => checkHttp(browser, url));
   await checks.check('probe: links and vibration', () => checkDevice(browser, url));
+  await checks.check('probe: on-screen keyboard', () => checkOnScreenKeyboard(browser, url));
 }

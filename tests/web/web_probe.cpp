@@ -26,6 +26,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/http_node.h"
 #include "engine/platform/web/web_backend.h"
+#include "engine/platform/web/web_input.h"
 #include "engine/platform/web/web_run_loop.h"
 #include "engine/render/canvas_item.h"
 #include "engine/render/texture.h"
@@ -212,6 +213,11 @@ void run_command(const std::string& command) {
         std::string url;
         words >> url;
         log_line("[Probe] open " + url + " -> " + std::to_string(device_open_url(url) ? 1 : 0));
+    } else if (verb == "keyboard") {
+        std::string state;
+        words >> state;
+        web_input_show_keyboard(state == "show");
+        log_line("[Probe] keyboard " + state);
     } else if (verb == "vibrate") {
         int milliseconds = 0;
         words >> milliseconds;

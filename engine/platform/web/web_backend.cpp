@@ -99,6 +99,7 @@ void WebBackend::follow_canvas_size() {
 void WebBackend::poll_events(Engine& engine) {
     follow_canvas_size();
     for (int backs = web_input_take_back_requests(); backs > 0; --backs) engine.push_event(InputEvent::back());
+    web_input_take_keyboard();
     while (!pending_.empty()) {
         engine.push_event(pending_.front());
         pending_.pop_front();

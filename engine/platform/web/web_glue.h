@@ -28,6 +28,12 @@ void zf_page_frame_drawn(double frame_number, double frame_ms);
 void zf_page_show_error(const char* message);
 // Copies the per-user folder to the browser's persistent store (IndexedDB), in order.
 void zf_page_persist_user_files(void);
+// Opens (1) or closes (0) the on-screen keyboard of touch devices through a hidden input.
+void zf_page_show_keyboard(int show);
+// Text typed on the on-screen keyboard since the last call, written into buffer (UTF-8, at
+// most size - 1 bytes and a terminating zero; backspace is "\b", delete "\x7f"). Returns
+// the length in bytes, 0 when nothing waits.
+int zf_page_take_typed(char* buffer, int size);
 
 // --- Audio (web/library_audio.js) --------------------------------------------------------
 // Prepares Web Audio; the context itself starts at the first tap or key, as browsers require.

@@ -208,4 +208,28 @@ void web_input_stop() {
 
 int web_input_take_back_requests() { return zf_page_take_back_requests(); }
 
+void web_input_show_keyboard(bool shown) { zf_page_show_keyboard(shown ? 1 : 0); }
+
+void web_input_take_keyboard() {
+    if (!g_input.backend) return;
+    char buffer[1024];
+    while (int length = zf_page_take_typed(buffer, sizeof buffer)) {
+        std::string text;
+        for (char c : std::string_view(buffer, static_cast<size_t>(length))) {
+            if (c != '\b' && c != '\x7f') {
+                text += c;
+                continue;
+            }
+            if (!text.empty()) g_input.backend->queue_event(InputEvent::typed(std::move(text)));
+            text.clear();
+            Key key = c == '\b' ? Key::Backspace : Key::Delete;
+            g_input.backend->queue_event(InputEvent::key_down(key));
+            InputEvent up = InputEvent::key_down(key);
+            up.type = InputType::KeyUp;
+            g_input.backend->queue_event(up);
+        }
+        if (!text.empty()) g_input.backend->queue_event(InputEvent::typed(std::move(text)));
+    }
+}
+
 }  // namespace zf

@@ -16,5 +16,9 @@ void web_input_listen(WebBackend& backend);
 void web_input_stop();
 // Back requests (Escape aside) since the last call: the browser's back navigations.
 int web_input_take_back_requests();
+// Opens or closes the on-screen keyboard; what it types arrives as typed text and as
+// Backspace and Delete key presses, queued by web_input_take_keyboard.
+void web_input_show_keyboard(bool shown);
+void web_input_take_keyboard();
 
 }  // namespace zf

@@ -102,8 +102,9 @@ TEST(TextField, OnScreenKeyboardFollowsFocusAfterATouch) {
     s.click(UiScene::centre(s.elsewhere));
     EXPECT_TRUE(keyboard.empty());
     s.tap(UiScene::centre(s.field));
+    s.tap(UiScene::centre(s.field));  // asks again: the player may have closed it meanwhile
     s.tap(UiScene::centre(s.elsewhere));
-    EXPECT_EQ(keyboard, (std::vector<bool>{true, false}));
+    EXPECT_EQ(keyboard, (std::vector<bool>{true, true, false}));
     gui_set_virtual_keyboard_hook(nullptr);
 }
 
