@@ -151,7 +151,9 @@ TEST(Badge, CodeIsPaintedInAColourThatStandsOutFromTheBadge) {
         std::string code = code_with_layout(BadgeLayout::RingedRoundel);
         Canvas badge = paint_badge({code, field, field}, font);
         float best = 1.0f;
-        for (int x = 70; x < 186; ++x) best = std::max(best, contrast_ratio(badge.pixel(x, 130), field));
+        // Along a row through the letters.
+        for (int x = kBadgeSize * 70 / 256; x < kBadgeSize * 186 / 256; ++x)
+            best = std::max(best, contrast_ratio(badge.pixel(x, kBadgeSize * 130 / 256), field));
         EXPECT_GT(best, 4.5f) << std::hex << colour;
     }
 }

@@ -8,14 +8,15 @@ namespace zf {
 
 namespace {
 
-constexpr double kC = kBadgeSize / 2.0;  // centre
+constexpr int kDesignSize = 256;          // the grid the layouts are drawn on
+constexpr double kC = kDesignSize / 2.0;  // centre
 const Rgba kGold = Rgba::hex(0xF2C14E);
 const Rgba kInk = Rgba::hex(0x12151C);
 const Rgba kWhite = Rgba::hex(0xFFFFFF);
 
 Path disc(double r, double cx = kC, double cy = kC) { return Path().circle(cx, cy, r); }
 
-Mask mask_of(const Path& path) { return rasterize(path, kBadgeSize, kBadgeSize); }
+Mask mask_of(const Path& path) { return rasterize(path, kDesignSize, kDesignSize); }
 
 // A colour with a little light from the top and shade at the bottom.
 Paint shaded(Rgba colour, double top, double bottom) {
@@ -108,7 +109,7 @@ void striped_roundel(Canvas& canvas, const BadgeSpec& spec, const Font& font) {
     Mask field = mask_of(disc(108));
     canvas.fill(field, solid(spec.primary));
     Path stripes;
-    for (int i = 0; i < 7; i += 2) stripes.rect(kC - 108 + i * 216.0 / 7 + 216.0 / 7, 0, 216.0 / 7, kBadgeSize);
+    for (int i = 0; i < 7; i += 2) stripes.rect(kC - 108 + i * 216.0 / 7 + 216.0 / 7, 0, 216.0 / 7, kDesignSize);
     canvas.fill(mask_intersect(mask_of(stripes), field), solid(spec.secondary));
     Rgba banner_colour = kInk.mix(spec.primary, 0.18f);
     Path banner = Path().rounded_rect(22, 94, 212, 70, 14);
@@ -138,15 +139,15 @@ void split_shield(Canvas& canvas, const BadgeSpec& spec, const Font& font) {
     canvas.fill(shield_path(0.025), shaded(kGold, 10, 246));
     Mask field = mask_of(shield_path(0.085));
     canvas.fill(field, shaded(spec.primary, 20, 236));
-    canvas.fill(mask_intersect(mask_of(Path().rect(kC, 0, kC, kBadgeSize)), field), shaded(spec.secondary, 20, 236));
+    canvas.fill(mask_intersect(mask_of(Path().rect(kC, 0, kC, kDesignSize)), field), shaded(spec.secondary, 20, 236));
     // A chief across the top carries a star; a band across the middle carries the code.
-    Mask chief = mask_intersect(mask_of(Path().rect(0, 0, kBadgeSize, 62)), field);
+    Mask chief = mask_intersect(mask_of(Path().rect(0, 0, kDesignSize, 62)), field);
     canvas.fill(chief, solid(kInk.with_alpha(0.45f)));
     canvas.fill(Path().star(kC, 44, 14, 6, 5), kGold);
-    Mask band = mask_intersect(mask_of(Path().rect(0, 94, kBadgeSize, 78)), field);
+    Mask band = mask_intersect(mask_of(Path().rect(0, 94, kDesignSize, 78)), field);
     Rgba band_colour = kInk.mix(spec.primary, 0.15f);
     canvas.fill(band, solid(band_colour));
-    canvas.fill(mask_intersect(mask_of(Path().rect(0, 91, kBadgeSize, 3).rect(0, 172, kBadgeSize, 3)), field),
+    canvas.fill(mask_intersect(mask_of(Path().rect(0, 91, kDesignSize, 3).rect(0, 172, kDesignSize, 3)), field),
                 solid(kGold));
     paint_code(canvas, font, spec.code, band_colour, 133, 54, 176);
     gloss(canvas, field);
@@ -163,14 +164,16 @@ uint32_t fnv1a(const std::string& text) {
 BadgeLayout layout_for(const std::string& code) { return static_cast<BadgeLayout>(fnv1a(code) % 4); }
 
 Canvas paint_badge(const BadgeSpec& spec, const Font& font) {
-    Canvas canvas(kBadgeSize, kBadgeSize);
+    Canvas canvas(kDesignSize, kDesignSize);
     switch (layout_for(spec.code)) {
         case BadgeLayout::RingedRoundel: ringed_roundel(canvas, spec, font); break;
         case BadgeLayout::SashRoundel: sash_roundel(canvas, spec, font); break;
         case BadgeLayout::StripedRoundel: striped_roundel(canvas, spec, font); break;
         case BadgeLayout::SplitShield: split_shield(canvas, spec, font); break;
     }
-    return canvas;
+    Canvas badge(kBadgeSize, kBadgeSize);
+    badge.draw(canvas, 0, 0, kBadgeSize, kBadgeSize);
+    return badge;
 }
 
 }  // namespace zf

@@ -1,6 +1,8 @@
-// Club badges: a roundel or a shield in the club's two colours with its short code, 256 x
-// 256 with transparent corners. The layout (ringed roundel, sash, stripes with a banner,
-// split shield) follows from the code, so every club keeps its look from build to build.
+// Club badges: a roundel or a shield in the club's two colours with its short code, with
+// transparent corners. The layout (ringed roundel, sash, stripes with a banner, split
+// shield) follows from the code, so every club keeps its look from build to build. Layouts
+// are drawn on a 256-unit grid and reduced to the badge size, which is about what the
+// largest phone screens show (82 layout pixels at 1.6x).
 #pragma once
 
 #include <string>
@@ -10,7 +12,7 @@
 
 namespace zf {
 
-constexpr int kBadgeSize = 256;
+constexpr int kBadgeSize = 128;
 
 enum class BadgeLayout { RingedRoundel, SashRoundel, StripedRoundel, SplitShield };
 

@@ -1,6 +1,8 @@
 // zf_logo_gen --font TEKO.ttf --ball BALL.png --out DIR
 // Paints the title logo (game_logo.png), the app icon (icon.png) and the studio mark
-// ("velmor studio 2.png"). BALL.png is our match ball rendered large from its SVG.
+// ("velmor studio 2.png"). BALL.png is our match ball rendered large from its SVG. Each is
+// painted large and written at twice the largest box the game fits it into: 180 layout
+// pixels for the title logo and the icon (its stand-in), 120 for the studio mark.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -19,6 +21,10 @@ using zf::Rgba;
 const Rgba kNavy = Rgba::hex(0x0B1733);
 const Rgba kWhite = Rgba::hex(0xFFFFFF);
 const Rgba kPitchGreen = Rgba::hex(0x00AF7D);
+// Written sizes in pixels (the longer side).
+constexpr int kTitleLogoSide = 360;
+constexpr int kIconSide = 360;
+constexpr int kStudioMarkSide = 240;
 
 Mask mask_of(const Canvas& canvas, const Path& path) { return zf::rasterize(path, canvas.width(), canvas.height()); }
 
@@ -75,6 +81,16 @@ void ribbon(Canvas& canvas, double cx, double cy, double w, double h) {
     canvas.fill(main, zf::linear_gradient(
                           {0, cy - h / 2}, {0, cy + h / 2},
                           {{0.0, kPitchGreen.lighter(0.25f)}, {0.55, kPitchGreen}, {1.0, kPitchGreen.darker(0.3f)}}));
+}
+
+// The painting reduced (area-averaged) so that its longer side is `longest` pixels.
+Canvas reduced(const Canvas& canvas, int longest) {
+    double scale = static_cast<double>(longest) / std::max(canvas.width(), canvas.height());
+    int width = std::max(1, static_cast<int>(std::lround(canvas.width() * scale)));
+    int height = std::max(1, static_cast<int>(std::lround(canvas.height() * scale)));
+    Canvas out(width, height);
+    out.draw(canvas, 0, 0, width, height);
+    return out;
 }
 
 // Crops to the painted area plus a margin, so the logo fills the box it is fitted into.
@@ -191,9 +207,9 @@ int main(int argc, char** argv) {
     zf::Font font;
     Canvas ball;
     if (!font.load(font_path) || !Canvas::read_png(ball_path, ball)) return 1;
-    bool ok = title_logo(font, ball).write_png(out_dir + "/game_logo.png");
-    ok = app_icon(ball).write_png(out_dir + "/icon.png") && ok;
-    ok = studio_mark(font).write_png(out_dir + "/velmor studio 2.png") && ok;
+    bool ok = reduced(title_logo(font, ball), kTitleLogoSide).write_png(out_dir + "/game_logo.png");
+    ok = reduced(app_icon(ball), kIconSide).write_png(out_dir + "/icon.png") && ok;
+    ok = reduced(studio_mark(font), kStudioMarkSide).write_png(out_dir + "/velmor studio 2.png") && ok;
     zf::log_line(ok ? "[Assets] logos written" : "[Assets] some logos could not be written");
     return ok ? 0 : 1;
 }
