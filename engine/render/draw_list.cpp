@@ -32,12 +32,9 @@ void DrawList::ensure_command(TextureId texture) {
         bool same_clip = last.clipped == clipped && (!clipped || last.clip == clip);
         if (same_clip && last.texture == texture) return;
         // Untextured shapes sample (0, 0): a texture with white there serves them too, so
-        // text and shapes in between share one command.
+        // text and shapes in between share one command. A run that began untextured stays a
+        // command of its own: the drawer fills it without sampling, cheaper per pixel.
         if (same_clip && texture == 0 && texture_has_white_origin(last.texture)) return;
-        if (same_clip && last.texture == 0 && texture_has_white_origin(texture)) {
-            last.texture = texture;
-            return;
-        }
         if (last.index_count == 0) {  // reuse an empty command instead of leaving it behind
             last.texture = texture;
             last.clipped = clipped;
@@ -86,7 +83,8 @@ void DrawList::append(const DrawList& src, const Transform2D& xf, Color modulate
             const uint32_t base = reserve(cmd.texture, end - first, cmd.index_count);
             for (uint32_t v = first; v < end; ++v) {
                 const DrawVertex& sv = src.vertices[v];
-                vertices.push_back({xf.apply(sv.pos), sv.uv, tinted ? modulate_packed(sv.color, modulate) : sv.color});
+                vertices.push_back(
+                    {xf.apply(sv.pos), sv.uv, tinted ? modulate_packed(sv.color, modulate) : sv.color, sv.edge});
             }
             const uint32_t* in = src.indices.data() + cmd.index_offset;
             for (uint32_t i = 0; i < cmd.index_count; ++i) indices.push_back(base + in[i]);

@@ -8,7 +8,10 @@
 // the browser).
 //
 // Shapes are tessellated here into triangles. "Smoothed" strokes get a feathered fringe
-// about 1 px wide whose outer vertices have zero alpha, so edges blend without multisampling.
+// about 1 px wide that fades to zero alpha on the outside, so edges blend without
+// multisampling. The fade is either left to the drawer, which works it out per pixel from
+// each vertex's edge coordinates, or built from extra lanes of zero-alpha vertices for
+// drawers that cannot (see StrokeFade).
 // Angles are in radians, 0 pointing right and growing clockwise (y grows downward).
 #pragma once
 
@@ -27,7 +30,18 @@ struct DrawVertex {
     Vec2 pos;
     Vec2 uv;
     uint32_t color;  // bytes r, g, b, a (Color::packed)
+    // Where the vertex sits across a stroke's fading edge, in fringe widths: x is its signed
+    // distance from the centre line, y the half width of the solid core. A pixel keeps
+    // 1 - clamp(|x| - y, 0, 1) of its alpha, so the zero default leaves it whole.
+    Vec2 edge{};
 };
+
+// How smoothed strokes fade: per pixel in the drawer from the vertices' edge coordinates (two
+// lanes of vertices a stroke), or with extra zero-alpha lanes for a drawer that only blends
+// vertex colours (four lanes). Set once by the backend before anything is drawn.
+enum class StrokeFade { PerPixel, VertexLanes };
+void set_stroke_fade(StrokeFade fade);
+StrokeFade stroke_fade();
 
 // A command's vertices are contiguous, from vertex_offset up to the next command's, and
 // its indices count from vertex_offset, so a backend can hand over just that range.

@@ -8,8 +8,12 @@
 //   shadow fade edge, shadow edge (offset box), feather edge, box edge, border's inner edge,
 //   inner feather edge.
 // Strips between them are the shadow's fade, the outer feather, the border and the border-to-fill
-// feather; the innermost contour is fanned for the fill (it is always convex). Triangles of no
-// area (a side without border) are left out.
+// feather. The innermost contour (always convex) is filled from the centres of its corners: a fan
+// per corner, a quad along each side and one across the middle, so no triangle is a sliver
+// spanning the box (rasterisers pay per block a triangle touches). Triangles of no area (a side
+// without border) are left out.
+// Corner detail 0 picks the segments per corner from the largest radius, so that the outline
+// strays at most CORNER_TOLERANCE from the true curve.
 #include "engine/render/style_box.h"
 
 #include <cmath>
@@ -25,6 +29,7 @@ constexpr float FEATHER = 1.0f;     // width of the anti-aliased edge
 constexpr int MAX_CORNER_DETAIL = 64;
 constexpr float SEAM_SQ = 1e-6f;    // contour points closer than this are the same place
 constexpr float MIN_TWICE_AREA = 1e-4f;
+constexpr float CORNER_TOLERANCE = 0.25f;  // px, for automatic corner detail
 
 float non_negative(float v) { return v > 0 ? v : 0; }  // NaN counts as 0
 
@@ -55,6 +60,14 @@ struct BoxLayout {
     bool round(int corner) const { return radius[corner] > 0; }
 };
 
+// Segments per quarter turn for the largest corner, its feather included.
+int auto_detail(const BoxLayout& l) {
+    const float radius = std::max({l.radius[0], l.radius[1], l.radius[2], l.radius[3]}) + FEATHER;
+    if (radius <= CORNER_TOLERANCE) return 1;
+    const float step = 2.0f * std::acos(1.0f - CORNER_TOLERANCE / radius);
+    return std::clamp(int(std::ceil(PI * 0.5f / step)), 1, MAX_CORNER_DETAIL);
+}
+
 BoxLayout layout_box(const StyleBoxFlat& s, const Rect& rect) {
     BoxLayout l;
     const BoxSides& e = s.expand_margin;
@@ -72,7 +85,7 @@ BoxLayout layout_box(const StyleBoxFlat& s, const Rect& rect) {
     if (down > l.box.h) l.border.top *= l.box.h / down, l.border.bottom *= l.box.h / down;
     l.has_border = across > 0 || down > 0;
 
-    l.detail = std::clamp(s.corner_detail, 1, MAX_CORNER_DETAIL);
+    l.detail = s.corner_detail > 0 ? std::min(s.corner_detail, MAX_CORNER_DETAIL) : auto_detail(l);
     for (int k = 0; k < 4; ++k) l.point_count += l.round(k) ? size_t(l.detail) + 1 : 3;
     return l;
 }
@@ -112,6 +125,15 @@ void build_contour(const BoxLayout& l, const ContourShape& s, std::vector<Vec2>&
         out.push_back(anchor + (k % 2 == 0 ? along_y : along_x));
         out.push_back(anchor);
         out.push_back(anchor + (k % 2 == 0 ? along_x : along_y));
+    }
+}
+
+// The centre of each corner's curve (the corner itself when square), clockwise from the top left.
+void corner_centres(const ContourShape& s, Vec2 out[4]) {
+    const Rect& r = s.rect;
+    for (int k = 0; k < 4; ++k) {
+        const float sx = CORNER_SX[k], sy = CORNER_SY[k];
+        out[k] = {(sx < 0 ? r.x : r.x + r.w) - sx * s.rx[k], (sy < 0 ? r.y : r.y + r.h) - sy * s.ry[k]};
     }
 }
 
@@ -165,10 +187,25 @@ public:
             triangle(a + j, b + k, b + j, pa[j], pb[k], pb[j]);
         }
     }
-    void fan(uint32_t first, const std::vector<Vec2>& pts) {
-        for (uint32_t j = 1; j + 1 < pts.size(); ++j) {
-            triangle(first, first + j, first + j + 1, pts[0], pts[j], pts[j + 1]);
+    // Fills the contour pts (built for shape), whose vertices start at rim, in colour.
+    void fill(const BoxLayout& l, const ContourShape& shape, uint32_t rim, const std::vector<Vec2>& pts,
+              uint32_t color) {
+        Vec2 centre[4];
+        corner_centres(shape, centre);
+        const uint32_t hub = vertex(centre[0], color);
+        for (int k = 1; k < 4; ++k) vertex(centre[k], color);
+        uint32_t at = 0;
+        for (uint32_t k = 0; k < 4; ++k) {
+            const uint32_t count = l.round(int(k)) ? uint32_t(l.detail) + 1 : 3;
+            for (uint32_t j = at; j + 1 < at + count; ++j)
+                triangle(hub + k, rim + j, rim + j + 1, centre[k], pts[j], pts[j + 1]);
+            at += count;
+            const uint32_t next = (k + 1) % 4, last = at - 1, first = at % uint32_t(pts.size());
+            triangle(hub + k, rim + last, rim + first, centre[k], pts[last], pts[first]);
+            triangle(hub + k, rim + first, hub + next, centre[k], pts[first], centre[next]);
         }
+        triangle(hub, hub + 1, hub + 2, centre[0], centre[1], centre[2]);
+        triangle(hub, hub + 2, hub + 3, centre[0], centre[2], centre[3]);
     }
 
 private:
@@ -187,9 +224,10 @@ Contours& scratch_contours() {
 void draw_shadow(const StyleBoxFlat& s, const BoxLayout& l, BoxWriter& out) {
     const float fade = std::max(non_negative(s.shadow_size), s.anti_aliased ? FEATHER : 0.0f);
     Contours& c = scratch_contours();
-    build_contour(l, grown_shape(l, s.shadow_offset, 0, {}), c.a);
+    const ContourShape solid_shape = grown_shape(l, s.shadow_offset, 0, {});
+    build_contour(l, solid_shape, c.a);
     const uint32_t solid = out.contour(c.a, s.shadow_color.packed());
-    out.fan(solid, c.a);
+    out.fill(l, solid_shape, solid, c.a, s.shadow_color.packed());
     if (fade <= 0) return;
     build_contour(l, grown_shape(l, s.shadow_offset, fade, {}), c.b);
     out.strip(solid, c.a, out.contour(c.b, s.shadow_color.with_alpha(0).packed()), c.b);
@@ -243,7 +281,7 @@ void draw_body(const StyleBoxFlat& s, const BoxLayout& l, BoxWriter& out) {
 
     if (!l.has_border) {
         if (!s.draw_center) return;
-        out.fan(out.contour(edge, fill), edge);
+        out.fill(l, edge_shape, out.contour(edge, fill), edge, fill);
         if (s.anti_aliased) {
             const BoxSides notch = BoxSides::all(FEATHER);
             build_contour(l, grown_shape(l, {}, FEATHER, notch), c.b);
@@ -261,7 +299,7 @@ void draw_body(const StyleBoxFlat& s, const BoxLayout& l, BoxWriter& out) {
     out.strip(out.contour(edge, border), edge, inner_first, inner);
 
     if (!s.anti_aliased) {
-        if (s.draw_center) out.fan(out.contour(inner, fill), inner);
+        if (s.draw_center) out.fill(l, inner_shape, out.contour(inner, fill), inner, fill);
         return;
     }
     // Feather from the border into the fill (or to nothing), only on sides that have a border.
@@ -273,10 +311,11 @@ void draw_body(const StyleBoxFlat& s, const BoxLayout& l, BoxWriter& out) {
     const BoxSides inset{feather_width(b.left, ir.w), feather_width(b.top, ir.h), feather_width(b.right, ir.w),
                          feather_width(b.bottom, ir.h)};
     std::vector<Vec2>& core = c.c;
-    build_contour(l, shrunk_shape(inner_shape, inset), core);
+    const ContourShape core_shape = shrunk_shape(inner_shape, inset);
+    build_contour(l, core_shape, core);
     const uint32_t core_first = out.contour(core, s.draw_center ? fill : s.border_color.with_alpha(0).packed());
     out.strip(inner_first, inner, core_first, core);
-    if (s.draw_center) out.fan(core_first, core);
+    if (s.draw_center) out.fill(l, core_shape, core_first, core, fill);
 
     const BoxSides notch{b.left + FEATHER, b.top + FEATHER, b.right + FEATHER, b.bottom + FEATHER};
     build_contour(l, grown_shape(l, {}, FEATHER, notch), c.d);
@@ -301,8 +340,9 @@ void StyleBoxFlat::draw(DrawList& dl, const Rect& rect) const {
     if (!(l.box.w > 0 && l.box.h > 0) || !std::isfinite(l.box.x + l.box.y + l.box.w + l.box.h)) return;
     const bool shadow = shadow_color.a > 0 && (shadow_size > 0 || shadow_offset.x != 0 || shadow_offset.y != 0);
     if (!shadow && !draw_center && !l.has_border) return;
+    // Room for every contour and feather run, and the four corner centres of each fill.
     const size_t n = l.point_count;
-    BoxWriter out(dl, 9 * n, 30 * n);
+    BoxWriter out(dl, 9 * n + 12, 30 * n + 72);
     if (shadow) draw_shadow(*this, l, out);
     draw_body(*this, l, out);
 }

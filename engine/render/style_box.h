@@ -64,7 +64,7 @@ public:
     Color border_color{0.8f, 0.8f, 0.8f, 1.0f};
     BoxSides border_width;          // drawn inside the box
     BoxCorners corner_radius;       // clamped to half the box's shorter side
-    int corner_detail = 8;          // segments per rounded corner
+    int corner_detail = 0;          // segments per rounded corner; 0 follows the radius
     Color shadow_color{0, 0, 0, 0.6f};
     float shadow_size = 0;          // width of the shadow's fade beyond the box
     Vec2 shadow_offset{0, 0};

@@ -2,10 +2,13 @@
 //
 // Notes:
 // - Strokes are strips of "lanes" running along the path, each lane a row of vertices at a fixed
-//   signed distance from it. A hard stroke has two lanes at +-width/2. A smoothed stroke adds a
-//   zero-alpha lane one fringe width outside each side of its core (core width - fringe), so the
-//   alpha integrated across it is exactly the width; strokes thinner than the fringe collapse the
-//   core to the centre line and scale its alpha by the width instead.
+//   signed distance from it. A hard stroke has two lanes at +-width/2. A smoothed stroke fades
+//   over one fringe width outside each side of its core (core width - fringe), so the alpha
+//   integrated across it is exactly the width; strokes thinner than the fringe collapse the core
+//   to the centre line and scale its alpha by the width instead. With StrokeFade::PerPixel the
+//   stroke keeps just its two outer lanes and their edge coordinates let the drawer fade each
+//   pixel: a third of the triangles of the VertexLanes form, where the core's edges are lanes of
+//   their own and the outer lanes have zero alpha.
 // - Joins are mitred; when a miter would be longer than MITER_LIMIT half widths the join is
 //   bevelled: both pieces end square at the point and a wedge fills the outer corner.
 // - Polygons are cleaned (repeated and collinear points dropped), fanned when convex and ear
@@ -13,6 +16,7 @@
 // - Each primitive counts its vertices and indices first, sizes the buffers once and writes
 //   through them directly; intermediate points live in per-thread scratch buffers reused from
 //   call to call, so steady-state drawing allocates nothing.
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <vector>
@@ -64,10 +68,19 @@ bool remove_repeats(std::vector<Vec2>& pts, bool closed) {
 
 // --- Strokes -------------------------------------------------------------------------------
 
+StrokeFade stroke_fade_mode = StrokeFade::PerPixel;
+
 struct StrokeProfile {
     int lanes = 2;
     float offset[4] = {};  // signed distance of each lane from the path, in increasing order
     uint32_t color[4] = {};
+    float core = 0;        // half width of the solid core, in fringe widths (per-pixel fade only)
+    bool fade_per_pixel = false;
+
+    // Edge coordinates of a vertex at the given offset from the path.
+    Vec2 edge(float at) const { return fade_per_pixel ? Vec2{at / FRINGE, core} : Vec2{}; }
+    // The colour at the centre line, where a bevel's wedge meets.
+    uint32_t centre_color() const { return color[lanes / 2]; }
 };
 
 StrokeProfile stroke_profile(Color color, float width, bool smoothed) {
@@ -77,6 +90,13 @@ StrokeProfile stroke_profile(Color color, float width, bool smoothed) {
         p.lanes = 2;
         p.offset[0] = -width * 0.5f, p.offset[1] = width * 0.5f;
         p.color[0] = p.color[1] = solid;
+    } else if (stroke_fade_mode == StrokeFade::PerPixel) {
+        const float reach = std::max(width, FRINGE) * 0.5f + FRINGE * 0.5f;
+        p.lanes = 2;
+        p.offset[0] = -reach, p.offset[1] = reach;
+        p.color[0] = p.color[1] = width > FRINGE ? solid : color.with_alpha(color.a * width).packed();
+        p.core = (reach - FRINGE) / FRINGE;
+        p.fade_per_pixel = true;
     } else if (width > FRINGE) {
         const float core = (width - FRINGE) * 0.5f;
         p.lanes = 4;
@@ -98,8 +118,9 @@ public:
 
     // One row of lane vertices at pos, offset along dir (a unit normal, or a miter vector).
     uint32_t section(Vec2 pos, Vec2 dir) {
-        uint32_t first = out_.vertex(pos + dir * p_.offset[0], p_.color[0]);
-        for (int k = 1; k < p_.lanes; ++k) out_.vertex(pos + dir * p_.offset[k], p_.color[k]);
+        const uint32_t first = out_.next_vertex();
+        for (int k = 0; k < p_.lanes; ++k)
+            out_.vertex(pos + dir * p_.offset[k], p_.color[k], {}, p_.edge(p_.offset[k]));
         return first;
     }
     void connect(uint32_t a, uint32_t b) {
@@ -108,7 +129,7 @@ public:
     // Fills the outer corner of a bevelled join between the sections a (end of the incoming
     // piece) and b (start of the outgoing one); side is +1 or -1, the side of the lanes to fill.
     void wedge(Vec2 pos, uint32_t a, uint32_t b, int side) {
-        const uint32_t centre = out_.vertex(pos, p_.color[p_.lanes / 2]);
+        const uint32_t centre = out_.vertex(pos, p_.centre_color(), {}, p_.edge(0));
         uint32_t prev = UINT32_MAX;
         for (int i = 0; i < p_.lanes; ++i) {
             const int k = side > 0 ? i : p_.lanes - 1 - i;
@@ -296,6 +317,9 @@ void write_quad(DrawList& dl, TextureId texture, const Rect& r, const uint32_t c
 }
 
 }  // namespace
+
+void set_stroke_fade(StrokeFade fade) { stroke_fade_mode = fade; }
+StrokeFade stroke_fade() { return stroke_fade_mode; }
 
 // Filled disc: a fan around the centre.
 void DrawList::add_disc(Vec2 center, float radius, Color color, int segments) {

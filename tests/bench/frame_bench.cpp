@@ -63,6 +63,7 @@ void BM_FrameBuildDrawList(benchmark::State& state) {
         benchmark::DoNotOptimize(dl.vertices.data());
     }
     state.counters["vertices"] = static_cast<double>(dl.vertices.size());
+    state.counters["triangles"] = static_cast<double>(dl.indices.size() / 3);
 }
 BENCHMARK(BM_FrameBuildDrawList)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -85,6 +86,8 @@ void BM_FrameRenderHeadlessGL(benchmark::State& state) {
         backend.render(dl, {0, 0, 0, 1});
         backend.finish();
     }
+    state.counters["vertices"] = static_cast<double>(dl.vertices.size());
+    state.counters["triangles"] = static_cast<double>(dl.indices.size() / 3);
     state.SetLabel(backend.renderer_name());
 }
 BENCHMARK(BM_FrameRenderHeadlessGL)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

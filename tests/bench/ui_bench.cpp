@@ -80,6 +80,7 @@ struct TeamList {
 
 void report(benchmark::State& state, const TeamList& list) {
     state.counters["vertices"] = double(list.frame.vertices.size());
+    state.counters["triangles"] = double(list.frame.indices.size() / 3);
     state.counters["commands"] = double(list.frame.commands.size());
 }
 

@@ -14,35 +14,50 @@ namespace zf {
 
 namespace {
 
-constexpr GLuint ATTRIBUTE_POS = 0, ATTRIBUTE_UV = 1, ATTRIBUTE_COLOR = 2;
+constexpr GLuint ATTRIBUTE_POS = 0, ATTRIBUTE_UV = 1, ATTRIBUTE_COLOR = 2, ATTRIBUTE_EDGE = 3;
 constexpr uint32_t SHORT_INDEX_LIMIT = 65536;
 
 const char* const VERTEX_SHADER = R"(
 attribute vec2 a_pos;
 attribute vec2 a_uv;
 attribute vec4 a_color;
+attribute vec2 a_edge;
 uniform vec2 u_scale;
-varying vec2 v_uv;
+varying vec4 v_uv_edge;
 varying vec4 v_color;
 void main() {
     gl_Position = vec4(a_pos.x * u_scale.x - 1.0, 1.0 - a_pos.y * u_scale.y, 0.0, 1.0);
-    v_uv = a_uv;
+    v_uv_edge = vec4(a_uv, a_edge);
     v_color = a_color;
 }
 )";
 
-// Large glyph atlases need more than mediump's 10 bits of texture coordinate.
-const char* const FRAGMENT_SHADER = R"(
+// Large glyph atlases need more than mediump's 10 bits of texture coordinate. A stroke's
+// fading edge is worked out here from its edge coordinates (see DrawVertex::edge).
+const char* const FRAGMENT_COMMON = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
 #else
 precision mediump float;
 #endif
-uniform sampler2D u_texture;
-varying vec2 v_uv;
+varying vec4 v_uv_edge;
 varying vec4 v_color;
+vec4 faded_color() {
+    return vec4(v_color.rgb, v_color.a * (1.0 - clamp(abs(v_uv_edge.z) - v_uv_edge.w, 0.0, 1.0)));
+}
+)";
+
+const char* const FRAGMENT_TEXTURED = R"(
+uniform sampler2D u_texture;
 void main() {
-    gl_FragColor = v_color * texture2D(u_texture, v_uv);
+    gl_FragColor = faded_color() * texture2D(u_texture, v_uv_edge.xy);
+}
+)";
+
+// Commands without a texture skip the sampling, which is most of a pixel's cost in llvmpipe.
+const char* const FRAGMENT_UNTEXTURED = R"(
+void main() {
+    gl_FragColor = faded_color();
 }
 )";
 
@@ -60,16 +75,21 @@ GLuint compile_shader(GLenum kind, const char* source) {
     return 0;
 }
 
-GLuint link_program() {
+GLuint link_program(const char* fragment_main) {
     GLuint vertex = compile_shader(GL_VERTEX_SHADER, VERTEX_SHADER);
-    GLuint fragment = compile_shader(GL_FRAGMENT_SHADER, FRAGMENT_SHADER);
-    if (!vertex || !fragment) return 0;
+    GLuint fragment = compile_shader(GL_FRAGMENT_SHADER, (std::string(FRAGMENT_COMMON) + fragment_main).c_str());
+    if (!vertex || !fragment) {
+        glDeleteShader(vertex);
+        glDeleteShader(fragment);
+        return 0;
+    }
     GLuint program = glCreateProgram();
     glAttachShader(program, vertex);
     glAttachShader(program, fragment);
     glBindAttribLocation(program, ATTRIBUTE_POS, "a_pos");
     glBindAttribLocation(program, ATTRIBUTE_UV, "a_uv");
     glBindAttribLocation(program, ATTRIBUTE_COLOR, "a_color");
+    glBindAttribLocation(program, ATTRIBUTE_EDGE, "a_edge");
     glLinkProgram(program);
     glDeleteShader(vertex);
     glDeleteShader(fragment);
@@ -106,11 +126,13 @@ GlDrawer::~GlDrawer() = default;
 
 bool GlDrawer::create(bool wide_indices) {
     wide_indices_ = wide_indices;
-    program_ = link_program();
-    if (!program_) return false;
-    scale_uniform_ = glGetUniformLocation(program_, "u_scale");
-    glUseProgram(program_);
-    glUniform1i(glGetUniformLocation(program_, "u_texture"), 0);
+    textured_.id = link_program(FRAGMENT_TEXTURED);
+    untextured_.id = link_program(FRAGMENT_UNTEXTURED);
+    if (!textured_.id || !untextured_.id) return false;
+    for (Program* program : {&textured_, &untextured_})
+        program->scale_uniform = glGetUniformLocation(program->id, "u_scale");
+    glUseProgram(textured_.id);
+    glUniform1i(glGetUniformLocation(textured_.id, "u_texture"), 0);
     glGenBuffers(1, &vertex_buffer_);
     glGenBuffers(1, &index_buffer_);
     glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
@@ -118,6 +140,7 @@ bool GlDrawer::create(bool wide_indices) {
     glEnableVertexAttribArray(ATTRIBUTE_POS);
     glEnableVertexAttribArray(ATTRIBUTE_UV);
     glEnableVertexAttribArray(ATTRIBUTE_COLOR);
+    glEnableVertexAttribArray(ATTRIBUTE_EDGE);
 
     const uint8_t white[4] = {255, 255, 255, 255};
     white_texture_ = new_texture(false);
@@ -138,13 +161,15 @@ void GlDrawer::destroy() {
     if (white_texture_) glDeleteTextures(1, &white_texture_);
     if (vertex_buffer_) glDeleteBuffers(1, &vertex_buffer_);
     if (index_buffer_) glDeleteBuffers(1, &index_buffer_);
-    if (program_) glDeleteProgram(program_);
+    for (Program* program : {&textured_, &untextured_})
+        if (program->id) glDeleteProgram(program->id);
     forget();
 }
 
 void GlDrawer::forget() {
     textures_.clear();
-    white_texture_ = vertex_buffer_ = index_buffer_ = program_ = 0;
+    white_texture_ = vertex_buffer_ = index_buffer_ = 0;
+    textured_ = untextured_ = {};
 }
 
 unsigned GlDrawer::texture_for(TextureId id) {
@@ -202,7 +227,12 @@ void GlDrawer::draw_command(const DrawList& list, size_t index, float layout_to_
     uint32_t vertex_count = list.vertex_end(index) - cmd.vertex_offset;
     if (!wide_indices_ && vertex_count > SHORT_INDEX_LIMIT) return;
     set_scissor(cmd, layout_to_buffer, buffer_h);
-    glBindTexture(GL_TEXTURE_2D, texture_for(cmd.texture));
+    const Program& program = cmd.texture ? textured_ : untextured_;
+    if (program.id != current_program_) {
+        glUseProgram(program.id);
+        current_program_ = program.id;
+    }
+    if (cmd.texture) glBindTexture(GL_TEXTURE_2D, texture_for(cmd.texture));
 
     const auto first = static_cast<uintptr_t>(cmd.vertex_offset) * sizeof(DrawVertex);
     const GLsizei stride = sizeof(DrawVertex);
@@ -212,6 +242,8 @@ void GlDrawer::draw_command(const DrawList& list, size_t index, float layout_to_
                           reinterpret_cast<const void*>(first + offsetof(DrawVertex, uv)));
     glVertexAttribPointer(ATTRIBUTE_COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           reinterpret_cast<const void*>(first + offsetof(DrawVertex, color)));
+    glVertexAttribPointer(ATTRIBUTE_EDGE, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(first + offsetof(DrawVertex, edge)));
     if (wide_indices_) {
         const auto offset = static_cast<uintptr_t>(cmd.index_offset) * sizeof(uint32_t);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.index_count), GL_UNSIGNED_INT,
@@ -226,7 +258,7 @@ void GlDrawer::draw_command(const DrawList& list, size_t index, float layout_to_
 }
 
 void GlDrawer::render(const DrawList& list, Color clear_color, int buffer_w, int buffer_h) {
-    if (!program_) return;
+    if (!textured_.id) return;
     forget_destroyed_textures();
     glViewport(0, 0, buffer_w, buffer_h);
     glDisable(GL_SCISSOR_TEST);
@@ -235,9 +267,12 @@ void GlDrawer::render(const DrawList& list, Color clear_color, int buffer_w, int
     if (list.vertices.empty() || list.indices.empty()) return;
 
     const float layout_to_buffer = static_cast<float>(buffer_w) / Engine::LAYOUT_WIDTH;
-    glUseProgram(program_);
-    glUniform2f(scale_uniform_, 2.0f * layout_to_buffer / static_cast<float>(buffer_w),
-                2.0f * layout_to_buffer / static_cast<float>(buffer_h));
+    for (const Program* program : {&untextured_, &textured_}) {
+        glUseProgram(program->id);
+        glUniform2f(program->scale_uniform, 2.0f * layout_to_buffer / static_cast<float>(buffer_w),
+                    2.0f * layout_to_buffer / static_cast<float>(buffer_h));
+    }
+    current_program_ = textured_.id;
     glActiveTexture(GL_TEXTURE0);
     glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(DrawVertex)),

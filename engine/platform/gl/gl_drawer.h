@@ -1,11 +1,12 @@
 // Draws a frame's draw list with OpenGL ES 2 (WebGL 1 in the browser, Mesa's GLES2 on the
 // desktop, llvmpipe when headless).
 //
-// One program draws everything: positions in layout pixels are scaled to clip space by a
-// uniform, colours arrive as normalised bytes, and commands without a texture sample a
-// 1 x 1 white texture so that one shader serves both. All vertices and indices go up in one
-// buffer each per frame; each command points the attributes at its own first vertex,
-// because its indices count from there. Without 32-bit indices (a WebGL 1 extension) each
+// Two programs share one vertex shader: positions in layout pixels are scaled to clip space
+// by a uniform, colours arrive as normalised bytes, and a stroke's fading edge is applied per
+// pixel. Textured commands multiply by their texture (a 1 x 1 white one stands in for a
+// texture that cannot be drawn); commands without a texture use a program that does not
+// sample at all. All vertices and indices go up in one buffer each per frame; each command
+// points the attributes at its own first vertex, because its indices count from there. Without 32-bit indices (a WebGL 1 extension) each
 // command's indices are narrowed to 16 bits on the way (commands of more than 65536
 // vertices are skipped).
 #pragma once
@@ -50,9 +51,15 @@ private:
         bool linear = true;
     };
 
+    struct Program {
+        unsigned id = 0;
+        int scale_uniform = -1;
+    };
+
     bool wide_indices_ = false;
-    unsigned program_ = 0, vertex_buffer_ = 0, index_buffer_ = 0, white_texture_ = 0;
-    int scale_uniform_ = -1;
+    Program textured_, untextured_;
+    unsigned current_program_ = 0;
+    unsigned vertex_buffer_ = 0, index_buffer_ = 0, white_texture_ = 0;
     std::unordered_map<TextureId, Uploaded> textures_;
     std::vector<uint16_t> short_indices_;
 

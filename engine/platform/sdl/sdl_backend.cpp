@@ -78,6 +78,7 @@ bool SdlBackend::open_gles(const EngineConfig& config, const std::string& title)
         return false;
     }
     SDL_GL_SetSwapInterval(!config.headless && !config.fast ? 1 : 0);
+    set_stroke_fade(StrokeFade::PerPixel);
     renderer_name_ = "gles2";
     log_line("[Render] renderer: " + renderer_name_);
     update_sizes();
@@ -93,6 +94,7 @@ bool SdlBackend::open_sdl_renderer(const EngineConfig& config, const std::string
     }
     renderer_ = create_renderer(window_, !config.headless && !config.fast, renderer_name_);
     if (!renderer_) return false;
+    set_stroke_fade(StrokeFade::VertexLanes);  // SDL's renderer blends vertex colours only
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     update_sizes();
     return true;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -39,14 +40,76 @@ double geometric_area(const DrawList& dl) {
     return sum;
 }
 
+// What a drawer keeps of a pixel's alpha where the interpolated edge coordinates are (x, y).
+double fade(double x, double y) { return 1 - std::clamp(std::fabs(x) - y, 0.0, 1.0); }
+
+// A point of a triangle with what is interpolated there: alpha and the edge coordinate x.
+struct Corner {
+    Vec2 pos;
+    double alpha, x;
+};
+
+Corner lerp(const Corner& a, const Corner& b, double t) {
+    return {a.pos + (b.pos - a.pos) * float(t), a.alpha + (b.alpha - a.alpha) * t, a.x + (b.x - a.x) * t};
+}
+
+// Keeps the part of a convex polygon where sign * (x - bound) >= 0.
+std::vector<Corner> clip_by_edge(const std::vector<Corner>& poly, double bound, double sign) {
+    std::vector<Corner> out;
+    for (size_t i = 0; i < poly.size(); ++i) {
+        const Corner &p = poly[i], &q = poly[(i + 1) % poly.size()];
+        const double dp = sign * (p.x - bound), dq = sign * (q.x - bound);
+        if (dp >= 0) out.push_back(p);
+        if ((dp < 0) != (dq < 0)) out.push_back(lerp(p, q, dp / (dp - dq)));
+    }
+    return out;
+}
+
+// Alpha times fade over a triangle, exactly: the fade is linear between the breaks of the clamp,
+// and the integral of a product of two linear functions over a triangle has a closed form.
+double triangle_coverage(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c) {
+    const double y = a.edge.y;  // the core is the same all over a stroke
+    const double area = triangle_area(a.pos, b.pos, c.pos);
+    if (a.edge.x == b.edge.x && a.edge.x == c.edge.x)  // no breaks to split at
+        return area * (alpha_of(a) + alpha_of(b) + alpha_of(c)) / 3 * fade(a.edge.x, y);
+    const double breaks[] = {-1e30, -y - 1, -y, y, y + 1, 1e30};
+    double sum = 0;
+    for (int band = 0; band + 1 < 6; ++band) {
+        if (breaks[band] == breaks[band + 1]) continue;
+        std::vector<Corner> poly{{a.pos, alpha_of(a), a.edge.x}, {b.pos, alpha_of(b), b.edge.x},
+                                 {c.pos, alpha_of(c), c.edge.x}};
+        poly = clip_by_edge(clip_by_edge(poly, breaks[band], 1), breaks[band + 1], -1);
+        for (size_t i = 1; i + 1 < poly.size(); ++i) {
+            const Corner* t[3] = {&poly[0], &poly[i], &poly[i + 1]};
+            double alphas = 0, fades = 0, products = 0;
+            for (const Corner* k : t) {
+                const double f = fade(k->x, y);
+                alphas += k->alpha, fades += f, products += k->alpha * f;
+            }
+            sum += triangle_area(t[0]->pos, t[1]->pos, t[2]->pos) * (products + alphas * fades) / 12;
+        }
+    }
+    return sum;
+}
+
 // The alpha a rasteriser would lay down, integrated over the list.
 double coverage(const DrawList& dl) {
     double sum = 0;
-    for_each_triangle(dl, [&](auto& a, auto& b, auto& c) {
-        sum += triangle_area(a.pos, b.pos, c.pos) * (alpha_of(a) + alpha_of(b) + alpha_of(c)) / 3.0;
-    });
+    for_each_triangle(dl, [&](auto& a, auto& b, auto& c) { sum += triangle_coverage(a, b, c); });
     return sum;
 }
+
+// Sets how strokes fade for one scope.
+class FadeScope {
+public:
+    explicit FadeScope(StrokeFade fade) : saved_(stroke_fade()) { set_stroke_fade(fade); }
+    ~FadeScope() { set_stroke_fade(saved_); }
+
+private:
+    StrokeFade saved_;
+};
+
+const StrokeFade BOTH_FADES[] = {StrokeFade::PerPixel, StrokeFade::VertexLanes};
 
 // Indices in range, commands back to back covering every index, whole triangles only.
 void expect_well_formed(const DrawList& dl) {
@@ -195,6 +258,8 @@ TEST(DrawListStroke, CoverageIsWidthTimesLength) {
         {"zigzag", [&](DrawList& dl) { dl.add_polyline(zig, WHITE, 7, false, true); }, 400, 7},
         {"ring_smoothed", [](DrawList& dl) { dl.add_arc({0, 0}, 50, 0, TAU, 65, WHITE, 4, true); },
          64 * chord(50, TAU / 64), 4},
+        {"ring_smoothed_large", [](DrawList& dl) { dl.add_arc({0, 0}, 300, 0, TAU, 65, WHITE, 3, true); },
+         64 * chord(300, TAU / 64), 3},
         {"ring_smoothed_thin", [](DrawList& dl) { dl.add_arc({0, 0}, 44, 0, TAU, 48, WHITE, 0.8f, true); },
          47 * chord(44, TAU / 47), 0.8f},
         {"ring_hard_anticlockwise", [](DrawList& dl) { dl.add_arc({0, 0}, 50, 1, 1 - TAU, 33, WHITE, 2, false); },
@@ -202,12 +267,15 @@ TEST(DrawListStroke, CoverageIsWidthTimesLength) {
         {"arc_quarter", [](DrawList& dl) { dl.add_arc({0, 0}, 30, 0, PI / 2, 17, WHITE, 3, true); },
          16 * chord(30, PI / 32), 3},
     };
-    for (const StrokeCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        DrawList dl;
-        c.draw(dl);
-        expect_well_formed(dl);
-        EXPECT_NEAR(coverage(dl), c.length * c.width, c.length * c.width * 2e-4);
+    for (StrokeFade fade : BOTH_FADES) {
+        FadeScope scope(fade);
+        for (const StrokeCase& c : cases) {
+            SCOPED_TRACE(c.name + (fade == StrokeFade::PerPixel ? " per pixel" : " vertex lanes"));
+            DrawList dl;
+            c.draw(dl);
+            expect_well_formed(dl);
+            EXPECT_NEAR(coverage(dl), c.length * c.width, c.length * c.width * 2e-4);
+        }
     }
 }
 
@@ -218,8 +286,27 @@ struct FringeCase {
     float width;
 };
 
+// Alpha times fade at a vertex.
+double vertex_coverage(const DrawVertex& v) { return alpha_of(v) * fade(v.edge.x, v.edge.y); }
+
+// Alpha times fade interpolated at q, in the first triangle that holds it (-1 outside them all).
+double coverage_at(const DrawList& dl, Vec2 q) {
+    double found = -1;
+    for_each_triangle(dl, [&](auto& a, auto& b, auto& c) {
+        const double whole = triangle_area(a.pos, b.pos, c.pos);
+        const double wa = triangle_area(q, b.pos, c.pos), wb = triangle_area(a.pos, q, c.pos),
+                     wc = triangle_area(a.pos, b.pos, q);
+        if (found >= 0 || whole <= 0 || wa + wb + wc > whole * (1 + 1e-6)) return;
+        const double x = (wa * a.edge.x + wb * b.edge.x + wc * c.edge.x) / whole;
+        const double alpha = (wa * alpha_of(a) + wb * alpha_of(b) + wc * alpha_of(c)) / whole;
+        found = alpha * fade(x, a.edge.y);
+    });
+    return found;
+}
+
 // A smoothed stroke: a full-alpha core of width - 1 (a centre line for thin strokes, with alpha
-// scaled by the width) between fringes whose outer vertices, 1 px further out, have alpha 0.
+// scaled by the width) between fringes that fade to nothing 1 px further out. With the fade left
+// to the drawer only the outer lanes have vertices; with vertex lanes the core's edges have too.
 TEST(DrawListStroke, SmoothedFringeFadesToZeroOnTheOutside) {
     const float cos_half = std::cos(PI / 64);  // ring of 64 pieces: miters stretch offsets by 1/cos
     auto ring_offset = [cos_half](Vec2 p) { return (std::sqrt(p.x * p.x + p.y * p.y) - 50) * cos_half; };
@@ -231,21 +318,37 @@ TEST(DrawListStroke, SmoothedFringeFadesToZeroOnTheOutside) {
         {"ring", [](DrawList& dl) { dl.add_arc({0, 0}, 50, 0, TAU, 65, WHITE, 5.5f, true); }, ring_offset, 5.5f},
         {"ring_thin", [](DrawList& dl) { dl.add_arc({0, 0}, 50, 0, TAU, 65, WHITE, 0.6f, true); }, ring_offset, 0.6f},
     };
-    for (const FringeCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        DrawList dl;
-        c.draw(dl);
-        ASSERT_FALSE(dl.vertices.empty());
-        const float outer = c.width > 1 ? (c.width + 1) / 2 : 1.0f;
-        const float core = c.width > 1 ? (c.width - 1) / 2 : 0.0f;
-        const float core_alpha = c.width > 1 ? 1.0f : std::round(c.width * 255) / 255;
-        for (const DrawVertex& v : dl.vertices) {
-            const float t = std::fabs(c.offset(v.pos));
-            if (std::fabs(t - outer) < 1e-3f) {
-                EXPECT_EQ(alpha_of(v), 0.0f) << "fringe vertex at offset " << t;
-            } else {
-                EXPECT_NEAR(t, core, 1e-3f);
-                EXPECT_FLOAT_EQ(alpha_of(v), core_alpha);
+    for (StrokeFade fade_mode : BOTH_FADES) {
+        FadeScope scope(fade_mode);
+        for (const FringeCase& c : cases) {
+            SCOPED_TRACE(c.name + (fade_mode == StrokeFade::PerPixel ? " per pixel" : " vertex lanes"));
+            DrawList dl;
+            c.draw(dl);
+            ASSERT_FALSE(dl.vertices.empty());
+            const float outer = c.width > 1 ? (c.width + 1) / 2 : 1.0f;
+            const float core = c.width > 1 ? (c.width - 1) / 2 : 0.0f;
+            const float core_alpha = c.width > 1 ? 1.0f : std::round(c.width * 255) / 255;
+            for (const DrawVertex& v : dl.vertices) {
+                const float t = std::fabs(c.offset(v.pos));
+                if (std::fabs(t - outer) < 1e-3f) {
+                    EXPECT_EQ(vertex_coverage(v), 0.0) << "fringe vertex at offset " << t;
+                } else {
+                    EXPECT_EQ(fade_mode, StrokeFade::VertexLanes) << "core vertex at offset " << t;
+                    EXPECT_NEAR(t, core, 1e-3f);
+                    EXPECT_FLOAT_EQ(alpha_of(v), core_alpha);
+                }
+            }
+            // Across the stroke: full at the core's edge, half halfway out; a ring's hole stays empty.
+            const bool line = c.name.rfind("line", 0) == 0;
+            const float mid_angle = PI / 64, apothem = 50 * cos_half;  // middle of a ring's first piece
+            const Vec2 centre = line ? Vec2{50, 10} : Vec2{std::cos(mid_angle), std::sin(mid_angle)} * apothem;
+            const Vec2 across = line ? Vec2{0, 1} : Vec2{std::cos(mid_angle), std::sin(mid_angle)};
+            for (float side : {-1.0f, 1.0f}) {
+                EXPECT_NEAR(coverage_at(dl, centre + across * (side * core * 0.999f)), core_alpha, 2e-3);
+                EXPECT_NEAR(coverage_at(dl, centre + across * (side * (core + outer) / 2)), core_alpha / 2, 2e-3);
+            }
+            if (!line) {
+                EXPECT_LE(coverage_at(dl, {0, 10}), 0.0);
             }
         }
     }
@@ -291,8 +394,9 @@ bool covers(const DrawList& dl, Vec2 q) {
 TEST(DrawListStroke, SharpTurnIsBevelled) {
     const std::vector<Vec2> hairpin{{0, 0}, {100, 0}, {0, 35}};
     const double length = 100 + std::sqrt(100.0 * 100 + 35 * 35);
-    for (bool smoothed : {false, true}) {
-        SCOPED_TRACE(smoothed);
+    for (bool smoothed : {false, true}) for (StrokeFade fade : BOTH_FADES) {
+        SCOPED_TRACE(testing::Message() << "smoothed " << smoothed << " per pixel " << (fade == StrokeFade::PerPixel));
+        FadeScope scope(fade);
         const float width = 6, reach = smoothed ? (width + 1) / 2 : width / 2;
         DrawList dl;
         dl.add_polyline(hairpin, WHITE, width, false, smoothed);
@@ -488,6 +592,15 @@ TEST(DrawListClip, AppendTransformsAndIntersectsClips) {
     EXPECT_NEAR(geometric_area(dst), geometric_area(src) * 4, 1e-2);
 }
 
+// A replayed stroke keeps its fading edge, scaled with it.
+TEST(DrawListClip, AppendKeepsStrokeFades) {
+    DrawList src;
+    src.add_line({0, 0}, {40, 0}, WHITE, 1.5f, true);
+    DrawList dst;
+    dst.append(src, {{10, 20}, {2, 2}}, WHITE);
+    EXPECT_NEAR(coverage(dst), 40 * 1.5 * 4, 1e-2);
+}
+
 TEST(DrawListClip, AppendDropsCommandsClippedAway) {
     DrawList src;
     src.push_clip({0, 0, 10, 10});
@@ -506,7 +619,7 @@ TEST(DrawListClip, AppendDropsCommandsClippedAway) {
 
 // Shapes between texts must not split the frame into a draw per label: untextured geometry
 // joins a texture with white texels at its origin (what a font atlas page has), and only
-// such a texture.
+// such a texture. Shapes drawn before any texture keep an untextured command of their own.
 TEST(DrawListBatching, UntexturedShapesJoinOnlyAWhiteOriginTexture) {
     Image pixels;
     pixels.width = pixels.height = 4;
@@ -519,20 +632,23 @@ TEST(DrawListBatching, UntexturedShapesJoinOnlyAWhiteOriginTexture) {
     dl.add_rect_filled({0, 0, 10, 10}, {1, 0, 0, 1});
     dl.add_textured_rect(atlas, {0, 0, 4, 4}, {0.5f, 0.5f, 0.5f, 0.5f}, {1, 1, 1, 1});
     dl.add_disc({20, 20}, 5, {0, 1, 0, 1});
-    ASSERT_EQ(dl.commands.size(), 1u);
-    EXPECT_EQ(dl.commands[0].texture, atlas);
+    dl.add_textured_rect(atlas, {0, 0, 4, 4}, {0.5f, 0.5f, 0.5f, 0.5f}, {1, 1, 1, 1});
+    ASSERT_EQ(dl.commands.size(), 2u);
+    EXPECT_EQ(dl.commands[0].texture, 0u);
+    EXPECT_EQ(dl.commands[0].index_count, 6u);
+    EXPECT_EQ(dl.commands[1].texture, atlas);
 
     dl.add_textured_rect(badge, {0, 0, 4, 4}, {0, 0, 1, 1}, {1, 1, 1, 1});
     dl.add_rect_filled({0, 0, 10, 10}, {1, 0, 0, 1});
-    ASSERT_EQ(dl.commands.size(), 3u);
-    EXPECT_EQ(dl.commands[1].texture, badge);
-    EXPECT_EQ(dl.commands[2].texture, 0u);
+    ASSERT_EQ(dl.commands.size(), 4u);
+    EXPECT_EQ(dl.commands[2].texture, badge);
+    EXPECT_EQ(dl.commands[3].texture, 0u);
 
     // A clip still starts a command of its own.
     dl.push_clip({0, 0, 5, 5});
     dl.add_textured_rect(atlas, {0, 0, 4, 4}, {0.5f, 0.5f, 0.5f, 0.5f}, {1, 1, 1, 1});
     dl.pop_clip();
-    EXPECT_EQ(dl.commands.size(), 4u);
+    EXPECT_EQ(dl.commands.size(), 5u);
 }
 
 TEST(DrawListBatching, FontAtlasPagesKeepOpaqueWhiteAtTheirOrigin) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -156,6 +157,7 @@ TEST(StyleBoxFlatBorder, BorderAndFillPartitionTheBox) {
         StyleBoxFlat s = hard_box();
         s.border_width = c.border;
         s.corner_radius = BoxCorners::all(c.radius);
+        s.corner_detail = d;
         DrawList dl;
         s.draw(dl, BOX);
         expect_well_formed(dl);
@@ -198,12 +200,61 @@ TEST(StyleBoxFlatShape, RadiusIsClampedToHalfTheShortSide) {
     }
 }
 
+struct DetailCase {
+    float radius;
+    int detail;        // 0: automatic
+    int max_segments;  // per corner
+};
+
+// Corner points of the top-left corner of a box drawn at the origin, by angle around its centre.
+std::vector<float> corner_angles(const DrawList& dl, float radius) {
+    std::vector<float> angles;
+    for (const DrawVertex& v : dl.vertices) {
+        const Vec2 d = v.pos - Vec2{radius, radius};
+        if (d.x > 1e-3f || d.y > 1e-3f || std::fabs(std::hypot(d.x, d.y) - radius) > 1e-3f) continue;
+        angles.push_back(std::atan2(-d.y, -d.x));
+    }
+    std::sort(angles.begin(), angles.end());
+    angles.erase(std::unique(angles.begin(), angles.end(), [](float a, float b) { return b - a < 1e-5f; }),
+                 angles.end());
+    return angles;
+}
+
+// Automatic detail keeps every corner within a quarter pixel of its curve with no more segments than
+// that needs; a detail set on the box is drawn as given.
+TEST(StyleBoxFlatShape, CornerDetailFollowsTheRadiusUnlessSet) {
+    const DetailCase cases[] = {{2, 0, 2}, {12, 0, 4}, {40, 0, 8}, {150, 0, 14}, {150, 3, 3}, {2, 8, 8}};
+    for (const DetailCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "radius " << c.radius << " detail " << c.detail);
+        StyleBoxFlat s = hard_box();
+        s.corner_radius = BoxCorners::all(c.radius);
+        s.corner_detail = c.detail;
+        DrawList dl;
+        s.draw(dl, {0, 0, 400, 400});
+        const std::vector<float> angles = corner_angles(dl, c.radius);
+        ASSERT_GE(angles.size(), 2u);
+        const int segments = int(angles.size()) - 1;
+        if (c.detail > 0) {
+            EXPECT_EQ(segments, c.detail);
+        } else {
+            EXPECT_LE(segments, c.max_segments);
+        }
+        float widest = 0;
+        for (size_t i = 1; i < angles.size(); ++i) widest = std::max(widest, angles[i] - angles[i - 1]);
+        EXPECT_NEAR(widest * float(segments), PI / 2, 1e-3f);  // even steps over a quarter turn
+        if (c.detail == 0) {
+            EXPECT_LE(c.radius * (1 - std::cos(widest / 2)), 0.25f);
+        }
+    }
+}
+
 TEST(StyleBoxFlatShape, AntiAliasingFeathersOnePixelOutward) {
     for (bool smooth : {false, true}) {
         SCOPED_TRACE(smooth);
         StyleBoxFlat s = hard_box();
         s.anti_aliased = smooth;
         s.corner_radius = BoxCorners::all(12);
+        s.corner_detail = 8;
         s.border_width = BoxSides::all(2);
         DrawList dl;
         s.draw(dl, BOX);
