@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 
 #include <cstdio>
+#include <string>
 
 namespace zf {
 
@@ -9,8 +10,12 @@ static bool g_quiet = false;
 
 void log_line(std::string_view line) {
     if (!g_quiet) {
-        std::fwrite(line.data(), 1, line.size(), stdout);
-        std::fputc('\n', stdout);
+        // One write a line: stdio locks each call, so lines from the asset tools' worker
+        // threads never run together.
+        std::string text;
+        text.reserve(line.size() + 1);
+        text.append(line).push_back('\n');
+        std::fwrite(text.data(), 1, text.size(), stdout);
         std::fflush(stdout);
     }
     if (g_hook) g_hook(line);
