@@ -73,27 +73,12 @@ export async function settleFrames(page, frames = 3) {
   await waitForFrames(page, target, 5000);
 }
 
-// RGBA of screenshot pixels at CSS positions, decoded by the browser itself.
-export async function pixelsAt(page, cssPoints, screenshotFile = null) {
-  const png = await page.screenshot(screenshotFile ? { path: screenshotFile } : {});
-  return page.evaluate(async ({ data, points }) => {
-    const image = new Image();
-    image.src = 'data:image/png;base64,' + data;
-    await image.decode();
-    const canvas = document.createElement('canvas');
-    canvas.width = image.width;
-    canvas.height = image.height;
-    const context = canvas.getContext('2d');
-    context.drawImage(image, 0, 0);
-    const scale = image.width / window.innerWidth;  // device pixels per CSS pixel
-    return points.map(([x, y]) => Array.from(context.getImageData(Math.floor(x * scale), Math.floor(y * scale), 1, 1).data));
-  }, { data: png.toString('base64'), points: cssPoints });
-}
-
-// How many different colours a screenshot holds (a blank canvas has one).
-export async function colourCount(page, screenshotFile) {
-  const png = await page.screenshot({ path: screenshotFile });
-  return page.evaluate(async (data) => {
+// Takes a screenshot, has the browser decode it and runs `analyse` in the page on its pixels:
+// analyse({ pixels, width, height, scale }, arg), scale being device pixels per CSS pixel.
+// `analyse` travels as source text, so it may use only its arguments.
+export async function analyseScreenshot(page, screenshotOptions, analyse, arg = null) {
+  const png = await page.screenshot(screenshotOptions);
+  return page.evaluate(async ({ data, source, arg }) => {
     const image = new Image();
     image.src = 'data:image/png;base64,' + data;
     await image.decode();
@@ -103,12 +88,29 @@ export async function colourCount(page, screenshotFile) {
     const context = canvas.getContext('2d');
     context.drawImage(image, 0, 0);
     const pixels = context.getImageData(0, 0, image.width, image.height).data;
+    const run = new Function(`return (${source});`)();
+    return run({ pixels, width: image.width, height: image.height, scale: image.width / window.innerWidth }, arg);
+  }, { data: png.toString('base64'), source: analyse.toString(), arg });
+}
+
+// RGBA of screenshot pixels at CSS positions.
+export function pixelsAt(page, cssPoints, screenshotFile = null) {
+  return analyseScreenshot(page, screenshotFile ? { path: screenshotFile } : {}, ({ pixels, width, scale }, points) =>
+    points.map(([x, y]) => {
+      const at = (Math.floor(y * scale) * width + Math.floor(x * scale)) * 4;
+      return [pixels[at], pixels[at + 1], pixels[at + 2], pixels[at + 3]];
+    }), cssPoints);
+}
+
+// How many different colours a screenshot holds (a blank canvas has one).
+export function colourCount(page, screenshotFile) {
+  return analyseScreenshot(page, { path: screenshotFile }, ({ pixels }) => {
     const colours = new Set();
     for (let i = 0; i < pixels.length && colours.size < 1000; i += 4 * 7) {
       colours.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
     }
     return colours.size;
-  }, png.toString('base64'));
+  });
 }
 
 export function sameColour(actual, expected, tolerance = 3) {

@@ -17,8 +17,8 @@ import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
 
 import {
-  CheckList, colourCount, expect, findChromium, median, noErrors, openSession, percentile, settleFrames, waitFor,
-  waitForFrames,
+  analyseScreenshot, CheckList, colourCount, expect, findChromium, median, noErrors, openSession, percentile,
+  settleFrames, waitFor, waitForFrames,
 } from './browser_session.mjs';
 import { AUDIO_TAP, audioLevel, audioTap } from './audio_tap.mjs';
 import { runProbeChecks, storedText } from './probe_checks.mjs';
@@ -102,22 +102,12 @@ async function checkPhoneGame(browser, baseUrl) {
 }
 
 // Near-white pixels in a part of the page (typed text is white, a field's hint grey).
-async function whitePixels(page, clip) {
-  const png = await page.screenshot({ clip });
-  return page.evaluate(async (data) => {
-    const image = new Image();
-    image.src = 'data:image/png;base64,' + data;
-    await image.decode();
-    const canvas = document.createElement('canvas');
-    canvas.width = image.width;
-    canvas.height = image.height;
-    const context = canvas.getContext('2d');
-    context.drawImage(image, 0, 0);
-    const pixels = context.getImageData(0, 0, image.width, image.height).data;
+function whitePixels(page, clip) {
+  return analyseScreenshot(page, { clip }, ({ pixels }) => {
     let count = 0;
     for (let i = 0; i < pixels.length; i += 4) if (pixels[i] > 225 && pixels[i + 1] > 225 && pixels[i + 2] > 225) count++;
     return count;
-  }, png.toString('base64'));
+  });
 }
 
 // A tap on a text field opens the phone's keyboard (the page's hidden input takes the focus),
