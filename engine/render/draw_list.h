@@ -4,14 +4,16 @@
 // command a run of indices drawn with one texture inside one clip rectangle. Nodes record
 // their drawing into a list of their own (in local coordinates) when a redraw is requested;
 // each frame the engine appends those recorded lists, transformed, tinted and clipped, into
-// the frame's list, and one backend call renders it (SDL_RenderGeometry natively, WebGL in
-// the browser).
+// the frame's list, and one backend call renders it (our GLES2 drawer natively and in the
+// browser, SDL_RenderGeometry as the last fallback).
 //
 // Shapes are tessellated here into triangles. "Smoothed" strokes get a feathered fringe
 // about 1 px wide that fades to zero alpha on the outside, so edges blend without
 // multisampling. The fade is either left to the drawer, which works it out per pixel from
 // each vertex's edge coordinates, or built from extra lanes of zero-alpha vertices for
-// drawers that cannot (see StrokeFade).
+// drawers that cannot (see StrokeFade). Drawers that fade per pixel also get circles, rings
+// and arcs whose polygon would be indistinguishable from the circle as a few covering
+// triangles whose edge coordinates give the exact round edge.
 // Angles are in radians, 0 pointing right and growing clockwise (y grows downward).
 #pragma once
 
@@ -26,19 +28,28 @@ namespace zf {
 // Index into the texture registry; 0 means "no texture" (solid colour).
 using TextureId = uint32_t;
 
+// Where a vertex sits against a shape's fading edge, in fringe widths. The drawer interpolates
+// these across each triangle and a pixel keeps 1 - clamp(abs(|at| - radius) - core, 0, 1) of
+// its alpha: a straight stroke puts its signed distance from the centre line in at.x (radius
+// zero, core the half width of its solid core); a circle, ring or arc the pixel's offset from
+// the centre in at (radius that of the centre line). The zero default leaves the alpha whole.
+struct EdgeFade {
+    Vec2 at{};
+    float radius = 0;
+    float core = 0;
+};
+
 struct DrawVertex {
     Vec2 pos;
     Vec2 uv;
     uint32_t color;  // bytes r, g, b, a (Color::packed)
-    // Where the vertex sits across a stroke's fading edge, in fringe widths: x is its signed
-    // distance from the centre line, y the half width of the solid core. A pixel keeps
-    // 1 - clamp(|x| - y, 0, 1) of its alpha, so the zero default leaves it whole.
-    Vec2 edge{};
+    EdgeFade edge{};
 };
 
 // How smoothed strokes fade: per pixel in the drawer from the vertices' edge coordinates (two
-// lanes of vertices a stroke), or with extra zero-alpha lanes for a drawer that only blends
-// vertex colours (four lanes). Set once by the backend before anything is drawn.
+// lanes of vertices a stroke, round shapes as covering triangles), or with extra zero-alpha
+// lanes for a drawer that only blends vertex colours (four lanes, round shapes as polygons).
+// Set once by the backend before anything is drawn.
 enum class StrokeFade { PerPixel, VertexLanes };
 void set_stroke_fade(StrokeFade fade);
 StrokeFade stroke_fade();

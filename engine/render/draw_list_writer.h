@@ -48,7 +48,7 @@ public:
     // The index the next vertex will get.
     uint32_t next_vertex() const { return next_; }
 
-    uint32_t vertex(Vec2 pos, uint32_t color, Vec2 uv = {}, Vec2 edge = {}) {
+    uint32_t vertex(Vec2 pos, uint32_t color, Vec2 uv = {}, EdgeFade edge = {}) {
         assert(vertex_at_ < vertex_end_);
         *vertex_at_++ = {pos, uv, color, edge};
         return next_++;

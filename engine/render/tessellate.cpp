@@ -11,6 +11,12 @@
 //   their own and the outer lanes have zero alpha.
 // - Joins are mitred; when a miter would be longer than MITER_LIMIT half widths the join is
 //   bevelled: both pieces end square at the point and a wedge fills the outer corner.
+// - Discs, rings and arcs whose polygon strays less than ROUND_TOLERANCE from the true circle are
+//   drawn, when the drawer fades per pixel, as a few triangles covering the shape (a square for
+//   a disc, a band of trapezoids for a ring or arc) whose edge coordinates are the offset from the
+//   centre, so the drawer cuts the exact round edge: a tenth of the triangles or fewer. Hard
+//   edges use the same fade over an eighth of a pixel. Coarser point counts keep their polygon,
+//   which is then the intended look.
 // - Polygons are cleaned (repeated and collinear points dropped), fanned when convex and ear
 //   clipped otherwise. Every loop removes a point per pass, so bad input always terminates.
 // - Each primitive counts its vertices and indices first, sizes the buffers once and writes
@@ -32,6 +38,8 @@ constexpr float FRINGE = 1.0f;          // width of the feathered edge of smooth
 constexpr float MITER_LIMIT = 4.0f;     // longest miter before a join is bevelled, in half widths
 constexpr float MIN_SEGMENT_SQ = 1e-8f; // consecutive points closer than this are one point
 constexpr float DISC_TOLERANCE = 0.3f;  // largest gap between a disc's rim and its polygon, px
+constexpr float ROUND_TOLERANCE = 0.25f; // largest gap drawn as the true circle instead, px
+constexpr float HARD_EDGE_SCALE = 8.0f;  // edge units a pixel for edges drawn hard (1/8 px fade)
 
 struct Scratch {
     std::vector<Vec2> points;
@@ -78,10 +86,13 @@ struct StrokeProfile {
     bool fade_per_pixel = false;
 
     // Edge coordinates of a vertex at the given offset from the path.
-    Vec2 edge(float at) const { return fade_per_pixel ? Vec2{at / FRINGE, core} : Vec2{}; }
+    EdgeFade edge(float at) const { return fade_per_pixel ? EdgeFade{{at / FRINGE, 0}, 0, core} : EdgeFade{}; }
     // The colour at the centre line, where a bevel's wedge meets.
     uint32_t centre_color() const { return color[lanes / 2]; }
 };
+
+// How far a smoothed stroke's fade reaches from its centre line.
+float smoothed_reach(float width) { return std::max(width, FRINGE) * 0.5f + FRINGE * 0.5f; }
 
 StrokeProfile stroke_profile(Color color, float width, bool smoothed) {
     StrokeProfile p;
@@ -91,7 +102,7 @@ StrokeProfile stroke_profile(Color color, float width, bool smoothed) {
         p.offset[0] = -width * 0.5f, p.offset[1] = width * 0.5f;
         p.color[0] = p.color[1] = solid;
     } else if (stroke_fade_mode == StrokeFade::PerPixel) {
-        const float reach = std::max(width, FRINGE) * 0.5f + FRINGE * 0.5f;
+        const float reach = smoothed_reach(width);
         p.lanes = 2;
         p.offset[0] = -reach, p.offset[1] = reach;
         p.color[0] = p.color[1] = width > FRINGE ? solid : color.with_alpha(color.a * width).packed();
@@ -302,6 +313,65 @@ void circle_points(std::vector<Vec2>& out, Vec2 center, float radius, float star
     }
 }
 
+// --- Round shapes drawn exactly ----------------------------------------------------------
+
+// How far the chord of a piece spanning `step` radians strays inside a circle of this radius.
+float sagitta(float radius, float step) { return radius * (1.0f - std::cos(std::fabs(step) * 0.5f)); }
+
+bool draws_exact_circles() { return stroke_fade_mode == StrokeFade::PerPixel; }
+
+// The fade of a round shape about `center`: the vertex's offset and the radii in edge units
+// (`units` of them a pixel).
+EdgeFade round_edge(Vec2 pos, Vec2 center, float radius, float core, float units) {
+    return {(pos - center) * units, radius * units, core};
+}
+
+// A disc as the square around it; the edge cuts at the radius within an eighth of a pixel.
+void exact_disc(DrawList& dl, Vec2 center, float radius, Color color) {
+    const float units = HARD_EDGE_SCALE, half = radius + 1.0f / units;
+    const float core = radius * units - 0.5f;  // half the fade inside the rim, half outside
+    const uint32_t packed = color.packed();
+    DrawListWriter out(dl, 0, 4, 6);
+    const Vec2 corners[4] = {{-half, -half}, {half, -half}, {half, half}, {-half, half}};
+    const uint32_t first = out.next_vertex();
+    for (Vec2 c : corners) out.vertex(center + c, packed, {}, round_edge(center + c, center, 0, core, units));
+    out.quad(first, first + 1, first + 2, first + 3);
+}
+
+// A stroke along the circle from `start` through `sweep` (a full ring when `ring`): a band of
+// trapezoids whose inner corners lie inside the stroke's inner edge and whose outer sides touch
+// its outer edge, so every covered pixel is inside. The pieces are as few as keep the corners
+// within a couple of stroke widths of the stroke, never more than a quarter turn each.
+void exact_arc(DrawList& dl, Vec2 center, float radius, float start, float sweep, bool ring, Color color,
+               float width, bool smoothed) {
+    const StrokeProfile p = stroke_profile(color, width, smoothed);
+    const float units = smoothed ? 1.0f / FRINGE : HARD_EDGE_SCALE;
+    const float reach = smoothed ? p.offset[1] : width * 0.5f + 1.0f / units;
+    const float core = smoothed ? p.core : width * 0.5f * units - 0.5f;
+    const float outer = radius + reach, inner = std::max(radius - reach, 0.0f);
+    const float slack = std::max(2.0f * reach, 2.0f);
+    const float widest = std::min(2.0f * std::acos(outer / (outer + slack)), PI / 2);
+    if (ring) sweep = TAU;
+    const int pieces = std::max(1, int(std::ceil(std::fabs(sweep) / widest)));
+    const float step = sweep / float(pieces), outer_corner = outer / std::cos(step * 0.5f);
+
+    const size_t rows = size_t(ring ? pieces : pieces + 1);
+    DrawListWriter out(dl, 0, rows * 2, size_t(pieces) * 6);
+    const uint32_t first = out.next_vertex();
+    for (size_t i = 0; i < rows; ++i) {
+        const float a = start + step * float(i);
+        const Vec2 dir{std::cos(a), std::sin(a)};
+        for (float r : {inner, outer_corner}) {
+            const Vec2 pos = center + dir * r;
+            out.vertex(pos, p.color[0], {}, round_edge(pos, center, radius, core, units));
+        }
+    }
+    for (uint32_t i = 0; i < uint32_t(pieces); ++i) {
+        const uint32_t a = first + 2 * i, b = first + 2 * ((i + 1) % uint32_t(rows));
+        out.quad(a, a + 1, b + 1, b);
+    }
+}
+
 bool valid_rect(const Rect& r) {
     return std::isfinite(r.x) && std::isfinite(r.y) && r.w > 0 && r.h > 0 && std::isfinite(r.w) && std::isfinite(r.h);
 }
@@ -321,9 +391,13 @@ void write_quad(DrawList& dl, TextureId texture, const Rect& r, const uint32_t c
 void set_stroke_fade(StrokeFade fade) { stroke_fade_mode = fade; }
 StrokeFade stroke_fade() { return stroke_fade_mode; }
 
-// Filled disc: a fan around the centre.
+// Filled disc: exact when its polygon would look round anyway, else a fan around the centre.
 void DrawList::add_disc(Vec2 center, float radius, Color color, int segments) {
     if (!is_finite(center) || !(radius > 0) || !std::isfinite(radius)) return;
+    if (draws_exact_circles() && (segments <= 0 || sagitta(radius, TAU / float(segments)) <= ROUND_TOLERANCE)) {
+        exact_disc(*this, center, radius, color);
+        return;
+    }
     if (segments <= 0) segments = auto_segments(radius);
     segments = std::max(segments, 3);
     std::vector<Vec2>& rim = scratch().points;
@@ -343,6 +417,13 @@ void DrawList::add_arc(Vec2 center, float radius, float start_angle, float end_a
     const float sweep = end_angle - start_angle;
     if (!std::isfinite(sweep) || !is_finite(center) || !std::isfinite(radius)) return;
     const bool ring = std::fabs(sweep) >= TAU - 1e-4f;
+    const float piece = ring ? TAU / float(point_count - 1) : sweep / float(point_count - 1);
+    const float reach = smoothed ? smoothed_reach(width) : width * 0.5f;
+    if (sweep == 0) return;
+    if (draws_exact_circles() && sagitta(radius + reach, piece) <= ROUND_TOLERANCE) {
+        exact_arc(*this, center, radius, start_angle, sweep, ring, color, width, smoothed);
+        return;
+    }
     if (ring) {
         const float step = (sweep < 0 ? -TAU : TAU) / float(point_count - 1);
         circle_points(scratch().points, center, radius, start_angle, step, point_count - 1);

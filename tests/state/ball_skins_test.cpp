@@ -14,6 +14,14 @@
 namespace zf {
 namespace {
 
+// The painter's shapes are measured through their vertices, which lie on the shapes when round
+// ones are drawn as polygons (as for a drawer without per-pixel fades), so these tests draw so.
+class BallSkins : public testing::Test {
+protected:
+    void SetUp() override { set_stroke_fade(StrokeFade::VertexLanes); }
+    void TearDown() override { set_stroke_fade(StrokeFade::PerPixel); }
+};
+
 // The radii the game paints skins at: match ball, settings preview, shop card, and the
 // reference ball itself.
 constexpr float GAME_RADII[] = {56.5f, 54.0f, 34.0f, 47.0f};
@@ -76,7 +84,7 @@ const BandCase BANDS[] = {
     {"obsidian", 22, 12, 34, -3.6f, 1.2f, 0.6f},     // band r - 1.2 s, width 4.8 s
 };
 
-TEST(BallSkins, EverySkinPaintsItsBandOnTheRimAtEveryGameRadius) {
+TEST_F(BallSkins, EverySkinPaintsItsBandOnTheRimAtEveryGameRadius) {
     for (const BandCase& band : BANDS) {
         for (float radius : GAME_RADII) {
             SCOPED_TRACE(std::string(band.skin) + " at radius " + std::to_string(radius));
@@ -94,7 +102,7 @@ TEST(BallSkins, EverySkinPaintsItsBandOnTheRimAtEveryGameRadius) {
     }
 }
 
-TEST(BallSkins, NothingReachesFartherThanTheGlowsAndSparkles) {
+TEST_F(BallSkins, NothingReachesFartherThanTheGlowsAndSparkles) {
     // The farthest reach of any skin is the chrome streak, about 15.2 s beyond the rim; the
     // glows and embers end within 12 s of it.
     for (std::string_view skin : BALL_SKINS) {
@@ -108,7 +116,7 @@ TEST(BallSkins, NothingReachesFartherThanTheGlowsAndSparkles) {
     }
 }
 
-TEST(BallSkins, SizesFollowTheRadiusAsOneScale) {
+TEST_F(BallSkins, SizesFollowTheRadiusAsOneScale) {
     // Every length scales with r / 47, so the farthest point moves out in proportion; only the
     // fixed 1 px feather does not scale.
     for (std::string_view skin : BALL_SKINS) {
@@ -120,14 +128,14 @@ TEST(BallSkins, SizesFollowTheRadiusAsOneScale) {
     }
 }
 
-TEST(BallSkins, EmptyIdIsTheDefaultRingsWhateverTheTime) {
+TEST_F(BallSkins, EmptyIdIsTheDefaultRingsWhateverTheTime) {
     const DrawList at_start = paint("default", 56.5f, 0.0);
     EXPECT_TRUE(same_picture(paint("", 56.5f, 0.0), at_start));
     EXPECT_TRUE(same_picture(paint("default", 56.5f, 42.25), at_start));
     EXPECT_TRUE(same_picture(paint("", 56.5f, -1.0), at_start));
 }
 
-TEST(BallSkins, UnknownIdDrawsNothingAndSaysSoOnce) {
+TEST_F(BallSkins, UnknownIdDrawsNothingAndSaysSoOnce) {
     std::vector<std::string> lines;
     log_set_hook([&lines](std::string_view line) { lines.emplace_back(line); });
     log_set_quiet(true);
@@ -144,7 +152,7 @@ TEST(BallSkins, UnknownIdDrawsNothingAndSaysSoOnce) {
     EXPECT_TRUE(lines.empty() || lines.front().rfind("[Global] ", 0) == 0);
 }
 
-TEST(BallSkins, AnimatedSkinsAreAPictureOfTheirTime) {
+TEST_F(BallSkins, AnimatedSkinsAreAPictureOfTheirTime) {
     for (std::string_view skin : BALL_SKINS) {
         if (skin == "default") continue;
         SCOPED_TRACE(std::string(skin));
@@ -154,7 +162,7 @@ TEST(BallSkins, AnimatedSkinsAreAPictureOfTheirTime) {
     }
 }
 
-TEST(BallSkins, WithoutATimeTheSkinsFollowTheEnginesRunningClock) {
+TEST_F(BallSkins, WithoutATimeTheSkinsFollowTheEnginesRunningClock) {
     Engine engine;
     engine.step_frames(40, 0.025);  // a second of slow frames
     engine.set_time_scale(0);       // the clock the skins read is not the scaled one
@@ -194,14 +202,14 @@ const AlphaCase PULSED_ALPHAS[] = {
     {"lava", 1.0, 255, 225, 70, 153},      {"lava", 1.0, 255, 80, 0, 61},
 };
 
-TEST(BallSkins, PulsedAlphasKeepTheWholePartOfTheirFormula) {
+TEST_F(BallSkins, PulsedAlphasKeepTheWholePartOfTheirFormula) {
     for (const AlphaCase& c : PULSED_ALPHAS) {
         SCOPED_TRACE(std::string(c.skin) + " t=" + std::to_string(c.time) + " alpha " + std::to_string(c.alpha));
         EXPECT_TRUE(has_colour(paint(c.skin, 47.0f, c.time), Color::rgba8(c.r, c.g, c.b, c.alpha)));
     }
 }
 
-TEST(BallSkins, SparklesSitUpAndLeftAndSpecksCircleTheRim) {
+TEST_F(BallSkins, SparklesSitUpAndLeftAndSpecksCircleTheRim) {
     // The white sparkle core of every skin that has one is centred 0.72 r up and left.
     const float radius = 56.5f;
     const Vec2 sparkle = CENTRE + Vec2{-0.72f * radius, -0.72f * radius};

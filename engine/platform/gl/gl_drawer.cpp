@@ -16,41 +16,59 @@ namespace {
 
 constexpr GLuint ATTRIBUTE_POS = 0, ATTRIBUTE_UV = 1, ATTRIBUTE_COLOR = 2, ATTRIBUTE_EDGE = 3;
 constexpr uint32_t SHORT_INDEX_LIMIT = 65536;
+// A software GL (Mesa's llvmpipe, headless) sets triangles up on this thread and rasterises
+// them on its own threads only once they are flushed; handing a big frame over in parts of
+// this many indices lets it rasterise one part while the next is set up.
+constexpr uint32_t FLUSH_INDICES = 15000;
 
 const char* const VERTEX_SHADER = R"(
 attribute vec2 a_pos;
 attribute vec2 a_uv;
 attribute vec4 a_color;
-attribute vec2 a_edge;
+attribute vec4 a_edge;
 uniform vec2 u_scale;
-varying vec4 v_uv_edge;
+varying vec2 v_uv;
+varying vec4 v_edge;
 varying vec4 v_color;
 void main() {
     gl_Position = vec4(a_pos.x * u_scale.x - 1.0, 1.0 - a_pos.y * u_scale.y, 0.0, 1.0);
-    v_uv_edge = vec4(a_uv, a_edge);
+    v_uv = a_uv;
+    v_edge = a_edge;
     v_color = a_color;
 }
 )";
 
-// Large glyph atlases need more than mediump's 10 bits of texture coordinate. A stroke's
-// fading edge is worked out here from its edge coordinates (see DrawVertex::edge).
+// Large glyph atlases need more than mediump's 10 bits of texture coordinate. A shape's
+// fading edge is worked out here from its edge coordinates (see EdgeFade).
 const char* const FRAGMENT_COMMON = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
 #else
 precision mediump float;
 #endif
-varying vec4 v_uv_edge;
+varying vec2 v_uv;
+varying vec4 v_edge;
 varying vec4 v_color;
+// Without highp, squaring offsets of a few hundred would overflow, so the offset is scaled
+// down before it is measured.
+float offset_length(vec2 v) {
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+    return length(v);
+#else
+    float m = max(abs(v.x), abs(v.y));
+    return m > 0.0 ? m * length(v / m) : 0.0;
+#endif
+}
 vec4 faded_color() {
-    return vec4(v_color.rgb, v_color.a * (1.0 - clamp(abs(v_uv_edge.z) - v_uv_edge.w, 0.0, 1.0)));
+    float across = abs(offset_length(v_edge.xy) - v_edge.z) - v_edge.w;
+    return vec4(v_color.rgb, v_color.a * (1.0 - clamp(across, 0.0, 1.0)));
 }
 )";
 
 const char* const FRAGMENT_TEXTURED = R"(
 uniform sampler2D u_texture;
 void main() {
-    gl_FragColor = faded_color() * texture2D(u_texture, v_uv_edge.xy);
+    gl_FragColor = faded_color() * texture2D(u_texture, v_uv);
 }
 )";
 
@@ -242,19 +260,31 @@ void GlDrawer::draw_command(const DrawList& list, size_t index, float layout_to_
                           reinterpret_cast<const void*>(first + offsetof(DrawVertex, uv)));
     glVertexAttribPointer(ATTRIBUTE_COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           reinterpret_cast<const void*>(first + offsetof(DrawVertex, color)));
-    glVertexAttribPointer(ATTRIBUTE_EDGE, 2, GL_FLOAT, GL_FALSE, stride,
+    glVertexAttribPointer(ATTRIBUTE_EDGE, 4, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(first + offsetof(DrawVertex, edge)));
     if (wide_indices_) {
-        const auto offset = static_cast<uintptr_t>(cmd.index_offset) * sizeof(uint32_t);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.index_count), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(offset));
+        draw_elements(cmd.index_offset, cmd.index_count);
         return;
     }
     const uint32_t* indices = list.indices.data() + cmd.index_offset;
     short_indices_.assign(indices, indices + cmd.index_count);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(short_indices_.size() * sizeof(uint16_t)),
                  short_indices_.data(), GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.index_count), GL_UNSIGNED_SHORT, nullptr);
+    draw_elements(0, cmd.index_count);
+}
+
+void GlDrawer::draw_elements(uint32_t first, uint32_t count) {
+    const GLenum type = wide_indices_ ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT;
+    const uintptr_t size = wide_indices_ ? sizeof(uint32_t) : sizeof(uint16_t);
+    while (count > 0) {
+        const uint32_t piece = std::min(count, FLUSH_INDICES - unflushed_indices_);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(piece), type, reinterpret_cast<const void*>(first * size));
+        first += piece, count -= piece, unflushed_indices_ += piece;
+        if (unflushed_indices_ >= FLUSH_INDICES) {
+            glFlush();
+            unflushed_indices_ = 0;
+        }
+    }
 }
 
 void GlDrawer::render(const DrawList& list, Color clear_color, int buffer_w, int buffer_h) {
@@ -273,6 +303,7 @@ void GlDrawer::render(const DrawList& list, Color clear_color, int buffer_w, int
                     2.0f * layout_to_buffer / static_cast<float>(buffer_h));
     }
     current_program_ = textured_.id;
+    unflushed_indices_ = 0;
     glActiveTexture(GL_TEXTURE0);
     glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(DrawVertex)),

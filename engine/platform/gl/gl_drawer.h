@@ -2,13 +2,14 @@
 // desktop, llvmpipe when headless).
 //
 // Two programs share one vertex shader: positions in layout pixels are scaled to clip space
-// by a uniform, colours arrive as normalised bytes, and a stroke's fading edge is applied per
-// pixel. Textured commands multiply by their texture (a 1 x 1 white one stands in for a
-// texture that cannot be drawn); commands without a texture use a program that does not
-// sample at all. All vertices and indices go up in one buffer each per frame; each command
-// points the attributes at its own first vertex, because its indices count from there. Without 32-bit indices (a WebGL 1 extension) each
-// command's indices are narrowed to 16 bits on the way (commands of more than 65536
-// vertices are skipped).
+// by a uniform, colours arrive as normalised bytes, and a shape's fading edge (a stroke's
+// sides, a circle's rim) is applied per pixel. Textured commands multiply by their texture
+// (a 1 x 1 white one stands in for a texture that cannot be drawn); commands without a
+// texture use a program that does not sample at all. All vertices and indices go up in one
+// buffer each per frame; each command points the attributes at its own first vertex, because
+// its indices count from there; big frames are drawn and flushed in parts (FLUSH_INDICES).
+// Without 32-bit indices (a WebGL 1 extension) each command's indices are narrowed to 16 bits
+// on the way (commands of more than 65536 vertices are skipped).
 #pragma once
 
 #include <cstdint>
@@ -62,11 +63,14 @@ private:
     unsigned vertex_buffer_ = 0, index_buffer_ = 0, white_texture_ = 0;
     std::unordered_map<TextureId, Uploaded> textures_;
     std::vector<uint16_t> short_indices_;
+    uint32_t unflushed_indices_ = 0;  // drawn since the last flush
 
     unsigned texture_for(TextureId id);
     void forget_destroyed_textures();
     void set_scissor(const DrawCommand& cmd, float layout_to_buffer, int buffer_h);
     void draw_command(const DrawList& list, size_t index, float layout_to_buffer, int buffer_h);
+    // Draws count indices of the bound index buffer from first, flushing every FLUSH_INDICES.
+    void draw_elements(uint32_t first, uint32_t count);
 };
 
 }  // namespace zf

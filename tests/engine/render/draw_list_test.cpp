@@ -1,6 +1,6 @@
 // Draw list tessellation and clipping, checked through geometry: the area the triangles cover,
-// the alpha they carry (area times mean vertex alpha is exactly what a rasteriser would blend),
-// and where their vertices sit.
+// the alpha they carry (area times mean vertex alpha is exactly what a rasteriser would blend,
+// with the drawer's edge fade worked out as the drawer does), and where their vertices sit.
 #include "engine/render/draw_list.h"
 #include "engine/render/font.h"
 #include "engine/render/texture.h"
@@ -40,8 +40,44 @@ double geometric_area(const DrawList& dl) {
     return sum;
 }
 
-// What a drawer keeps of a pixel's alpha where the interpolated edge coordinates are (x, y).
+// What a drawer keeps of a pixel's alpha where a straight stroke's edge coordinates are
+// (distance x, core y), and where any shape's are e.
 double fade(double x, double y) { return 1 - std::clamp(std::fabs(x) - y, 0.0, 1.0); }
+double fade(const EdgeFade& e) {
+    return 1 - std::clamp(std::fabs(std::hypot(double(e.at.x), double(e.at.y)) - e.radius) - e.core, 0.0, 1.0);
+}
+
+// A round shape's fade (a circle's rim) is not linear across a triangle, unlike a straight one's.
+bool round_fade(const DrawVertex& v) { return v.edge.radius != 0 || v.edge.at.y != 0; }
+bool drawn_round(const DrawList& dl) { return std::any_of(dl.vertices.begin(), dl.vertices.end(), round_fade); }
+
+EdgeFade mix(const EdgeFade& a, const EdgeFade& b, const EdgeFade& c, double wa, double wb, double wc) {
+    auto m = [&](float x, float y, float z) { return float(wa * x + wb * y + wc * z); };
+    return {{m(a.at.x, b.at.x, c.at.x), m(a.at.y, b.at.y, c.at.y)}, m(a.radius, b.radius, c.radius),
+            m(a.core, b.core, c.core)};
+}
+
+// Alpha times a round fade over a triangle: summed over a fine subdivision of it (n x n smaller
+// triangles, each valued at its centroid, their sides about half a pixel).
+double sampled_triangle_coverage(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c) {
+    const double longest = std::max({std::hypot(b.pos.x - a.pos.x, b.pos.y - a.pos.y),
+                                     std::hypot(c.pos.x - b.pos.x, c.pos.y - b.pos.y),
+                                     std::hypot(a.pos.x - c.pos.x, a.pos.y - c.pos.y)});
+    const int n = std::clamp(int(longest * 2), 40, 2000);
+    const double piece = triangle_area(a.pos, b.pos, c.pos) / (double(n) * n);
+    double sum = 0;
+    auto add = [&](double u, double v) {  // barycentric weights of b and c at a centroid
+        const double w = 1 - u - v;
+        const double alpha = w * alpha_of(a) + u * alpha_of(b) + v * alpha_of(c);
+        sum += alpha * fade(mix(a.edge, b.edge, c.edge, w, u, v)) * piece;
+    };
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; i + j < n; ++j) {
+            add((i + 1.0 / 3) / n, (j + 1.0 / 3) / n);
+            if (i + j + 1 < n) add((i + 2.0 / 3) / n, (j + 2.0 / 3) / n);
+        }
+    return sum;
+}
 
 // A point of a triangle with what is interpolated there: alpha and the edge coordinate x.
 struct Corner {
@@ -68,16 +104,17 @@ std::vector<Corner> clip_by_edge(const std::vector<Corner>& poly, double bound, 
 // Alpha times fade over a triangle, exactly: the fade is linear between the breaks of the clamp,
 // and the integral of a product of two linear functions over a triangle has a closed form.
 double triangle_coverage(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c) {
-    const double y = a.edge.y;  // the core is the same all over a stroke
+    if (round_fade(a) || round_fade(b) || round_fade(c)) return sampled_triangle_coverage(a, b, c);
+    const double y = a.edge.core;  // the core is the same all over a stroke
     const double area = triangle_area(a.pos, b.pos, c.pos);
-    if (a.edge.x == b.edge.x && a.edge.x == c.edge.x)  // no breaks to split at
-        return area * (alpha_of(a) + alpha_of(b) + alpha_of(c)) / 3 * fade(a.edge.x, y);
+    if (a.edge.at.x == b.edge.at.x && a.edge.at.x == c.edge.at.x)  // no breaks to split at
+        return area * (alpha_of(a) + alpha_of(b) + alpha_of(c)) / 3 * fade(a.edge.at.x, y);
     const double breaks[] = {-1e30, -y - 1, -y, y, y + 1, 1e30};
     double sum = 0;
     for (int band = 0; band + 1 < 6; ++band) {
         if (breaks[band] == breaks[band + 1]) continue;
-        std::vector<Corner> poly{{a.pos, alpha_of(a), a.edge.x}, {b.pos, alpha_of(b), b.edge.x},
-                                 {c.pos, alpha_of(c), c.edge.x}};
+        std::vector<Corner> poly{{a.pos, alpha_of(a), a.edge.at.x}, {b.pos, alpha_of(b), b.edge.at.x},
+                                 {c.pos, alpha_of(c), c.edge.at.x}};
         poly = clip_by_edge(clip_by_edge(poly, breaks[band], 1), breaks[band + 1], -1);
         for (size_t i = 1; i + 1 < poly.size(); ++i) {
             const Corner* t[3] = {&poly[0], &poly[i], &poly[i + 1]};
@@ -97,6 +134,20 @@ double coverage(const DrawList& dl) {
     double sum = 0;
     for_each_triangle(dl, [&](auto& a, auto& b, auto& c) { sum += triangle_coverage(a, b, c); });
     return sum;
+}
+
+// Alpha times fade interpolated at q, in the first triangle that holds it (-1 outside them all).
+double coverage_at(const DrawList& dl, Vec2 q) {
+    double found = -1;
+    for_each_triangle(dl, [&](auto& a, auto& b, auto& c) {
+        const double whole = triangle_area(a.pos, b.pos, c.pos);
+        const double wa = triangle_area(q, b.pos, c.pos), wb = triangle_area(a.pos, q, c.pos),
+                     wc = triangle_area(a.pos, b.pos, q);
+        if (found >= 0 || whole <= 0 || wa + wb + wc > whole * (1 + 1e-6)) return;
+        const double alpha = (wa * alpha_of(a) + wb * alpha_of(b) + wc * alpha_of(c)) / whole;
+        found = alpha * fade(mix(a.edge, b.edge, c.edge, wa / whole, wb / whole, wc / whole));
+    });
+    return found;
 }
 
 // Sets how strokes fade for one scope.
@@ -189,7 +240,6 @@ TEST(DrawListFill, ShapesCoverExactlyTheirArea) {
         {"outline_fractional", [](DrawList& dl) { dl.add_rect_outline({0, 0, 100, 50}, WHITE, 1.5f); },
          5000 - 97 * 47, {}},
         {"outline_wider_than_half", [](DrawList& dl) { dl.add_rect_outline({0, 0, 100, 50}, WHITE, 30); }, 5000, {}},
-        {"disc_64", [](DrawList& dl) { dl.add_disc({5, 5}, 20, WHITE, 64); }, 32 * 400 * std::sin(TAU / 64), {}},
         {"l_shape", polygon(ell), shoelace(ell), ell},
         {"l_shape_other_winding", polygon(reversed(ell)), shoelace(ell), ell},
         {"star", polygon(five), shoelace(five), five},
@@ -211,11 +261,39 @@ TEST(DrawListFill, ShapesCoverExactlyTheirArea) {
     }
 }
 
-TEST(DrawListFill, DiscWithAutomaticSegmentsHugsTheCircle) {
+// Drawn round, a disc covers its circle's area and cuts its rim within an eighth of a pixel.
+// As a polygon (a coarse segment count, or a drawer without per-pixel fades) it is inscribed
+// in the circle and hugs it.
+TEST(DrawListFill, DiscIsRoundOrHugsTheCircle) {
+    const Vec2 c{400, 300};
     for (float r : {3.0f, 20.0f, 300.0f}) {
         SCOPED_TRACE(r);
         DrawList dl;
-        const Vec2 c{400, 300};
+        dl.add_disc(c, r, WHITE, r == 20 ? 64 : 0);
+        expect_well_formed(dl);
+        ASSERT_TRUE(drawn_round(dl));
+        EXPECT_NEAR(coverage(dl), PI * r * r, TAU * r * 0.002);  // the rim right within 1/500 px
+        for (float angle : {0.2f, 2.5f, 5.1f}) {
+            const Vec2 out{std::cos(angle), std::sin(angle)};
+            EXPECT_GT(coverage_at(dl, c + out * (r - 0.07f)), 0.9999);
+            EXPECT_LE(coverage_at(dl, c + out * (r + 0.07f)), 0.0);
+        }
+    }
+    {
+        DrawList dl;
+        dl.add_disc({5, 5}, 20, WHITE, 8);
+        EXPECT_FALSE(drawn_round(dl));
+        EXPECT_NEAR(coverage(dl), 4 * 400 * std::sin(TAU / 8), 1e-2);
+    }
+    FadeScope polygons(StrokeFade::VertexLanes);
+    {
+        DrawList dl;
+        dl.add_disc({5, 5}, 20, WHITE, 64);
+        EXPECT_NEAR(coverage(dl), 32 * 400 * std::sin(TAU / 64), 1e-2);
+    }
+    for (float r : {3.0f, 20.0f, 300.0f}) {
+        SCOPED_TRACE(r);
+        DrawList dl;
         dl.add_disc(c, r, WHITE);
         expect_well_formed(dl);
         const double circle = PI * r * r, area = geometric_area(dl);
@@ -238,10 +316,12 @@ struct StrokeCase {
     std::function<void(DrawList&)> draw;
     double length;  // of the centre line
     float width;
+    double round_length = 0;  // of the true circle's centre line, where the path is an arc
 };
 
 // Whatever the smoothing, the alpha laid down is the width along the path: fractional and thin
 // widths are drawn as given, rings close without a gap or an overlap, mitred corners are exact.
+// An arc drawn round lays down the width along the true circle, one drawn as a polygon along it.
 TEST(DrawListStroke, CoverageIsWidthTimesLength) {
     const std::vector<Vec2> ell{{0, 0}, {100, 0}, {100, 50}};
     const std::vector<Vec2> square{{0, 0}, {100, 0}, {100, 100}, {0, 100}};
@@ -257,15 +337,17 @@ TEST(DrawListStroke, CoverageIsWidthTimesLength) {
         {"square_closed", [&](DrawList& dl) { dl.add_polyline(square, WHITE, 2.5f, true, true); }, 400, 2.5f},
         {"zigzag", [&](DrawList& dl) { dl.add_polyline(zig, WHITE, 7, false, true); }, 400, 7},
         {"ring_smoothed", [](DrawList& dl) { dl.add_arc({0, 0}, 50, 0, TAU, 65, WHITE, 4, true); },
-         64 * chord(50, TAU / 64), 4},
+         64 * chord(50, TAU / 64), 4, TAU * 50},
         {"ring_smoothed_large", [](DrawList& dl) { dl.add_arc({0, 0}, 300, 0, TAU, 65, WHITE, 3, true); },
-         64 * chord(300, TAU / 64), 3},
+         64 * chord(300, TAU / 64), 3, TAU * 300},
         {"ring_smoothed_thin", [](DrawList& dl) { dl.add_arc({0, 0}, 44, 0, TAU, 48, WHITE, 0.8f, true); },
-         47 * chord(44, TAU / 47), 0.8f},
+         47 * chord(44, TAU / 47), 0.8f, TAU * 44},
         {"ring_hard_anticlockwise", [](DrawList& dl) { dl.add_arc({0, 0}, 50, 1, 1 - TAU, 33, WHITE, 2, false); },
-         32 * chord(50, TAU / 32), 2},
+         32 * chord(50, TAU / 32), 2, TAU * 50},
         {"arc_quarter", [](DrawList& dl) { dl.add_arc({0, 0}, 30, 0, PI / 2, 17, WHITE, 3, true); },
-         16 * chord(30, PI / 32), 3},
+         16 * chord(30, PI / 32), 3, PI / 2 * 30},
+        {"arc_thick_anticlockwise", [](DrawList& dl) { dl.add_arc({0, 0}, 20, 2, 2 - 1.3f * PI, 41, WHITE, 9, true); },
+         40 * chord(20, 1.3f * PI / 40), 9, 1.3 * PI * 20},
     };
     for (StrokeFade fade : BOTH_FADES) {
         FadeScope scope(fade);
@@ -274,7 +356,8 @@ TEST(DrawListStroke, CoverageIsWidthTimesLength) {
             DrawList dl;
             c.draw(dl);
             expect_well_formed(dl);
-            EXPECT_NEAR(coverage(dl), c.length * c.width, c.length * c.width * 2e-4);
+            const double length = drawn_round(dl) ? c.round_length : c.length;
+            EXPECT_NEAR(coverage(dl), length * c.width, length * c.width * 2e-4);
         }
     }
 }
@@ -287,26 +370,13 @@ struct FringeCase {
 };
 
 // Alpha times fade at a vertex.
-double vertex_coverage(const DrawVertex& v) { return alpha_of(v) * fade(v.edge.x, v.edge.y); }
+double vertex_coverage(const DrawVertex& v) { return alpha_of(v) * fade(v.edge); }
 
-// Alpha times fade interpolated at q, in the first triangle that holds it (-1 outside them all).
-double coverage_at(const DrawList& dl, Vec2 q) {
-    double found = -1;
-    for_each_triangle(dl, [&](auto& a, auto& b, auto& c) {
-        const double whole = triangle_area(a.pos, b.pos, c.pos);
-        const double wa = triangle_area(q, b.pos, c.pos), wb = triangle_area(a.pos, q, c.pos),
-                     wc = triangle_area(a.pos, b.pos, q);
-        if (found >= 0 || whole <= 0 || wa + wb + wc > whole * (1 + 1e-6)) return;
-        const double x = (wa * a.edge.x + wb * b.edge.x + wc * c.edge.x) / whole;
-        const double alpha = (wa * alpha_of(a) + wb * alpha_of(b) + wc * alpha_of(c)) / whole;
-        found = alpha * fade(x, a.edge.y);
-    });
-    return found;
-}
 
 // A smoothed stroke: a full-alpha core of width - 1 (a centre line for thin strokes, with alpha
 // scaled by the width) between fringes that fade to nothing 1 px further out. With the fade left
-// to the drawer only the outer lanes have vertices; with vertex lanes the core's edges have too.
+// to the drawer only the outer lanes have vertices, and a ring's rim is the true circle all
+// round; with vertex lanes the core's edges have vertices too and the ring is its polygon.
 TEST(DrawListStroke, SmoothedFringeFadesToZeroOnTheOutside) {
     const float cos_half = std::cos(PI / 64);  // ring of 64 pieces: miters stretch offsets by 1/cos
     auto ring_offset = [cos_half](Vec2 p) { return (std::sqrt(p.x * p.x + p.y * p.y) - 50) * cos_half; };
@@ -328,7 +398,10 @@ TEST(DrawListStroke, SmoothedFringeFadesToZeroOnTheOutside) {
             const float outer = c.width > 1 ? (c.width + 1) / 2 : 1.0f;
             const float core = c.width > 1 ? (c.width - 1) / 2 : 0.0f;
             const float core_alpha = c.width > 1 ? 1.0f : std::round(c.width * 255) / 255;
+            const bool line = c.name.rfind("line", 0) == 0, round = drawn_round(dl);
+            EXPECT_EQ(round, !line && fade_mode == StrokeFade::PerPixel);
             for (const DrawVertex& v : dl.vertices) {
+                if (round) break;
                 const float t = std::fabs(c.offset(v.pos));
                 if (std::fabs(t - outer) < 1e-3f) {
                     EXPECT_EQ(vertex_coverage(v), 0.0) << "fringe vertex at offset " << t;
@@ -338,14 +411,18 @@ TEST(DrawListStroke, SmoothedFringeFadesToZeroOnTheOutside) {
                     EXPECT_FLOAT_EQ(alpha_of(v), core_alpha);
                 }
             }
-            // Across the stroke: full at the core's edge, half halfway out; a ring's hole stays empty.
-            const bool line = c.name.rfind("line", 0) == 0;
-            const float mid_angle = PI / 64, apothem = 50 * cos_half;  // middle of a ring's first piece
-            const Vec2 centre = line ? Vec2{50, 10} : Vec2{std::cos(mid_angle), std::sin(mid_angle)} * apothem;
-            const Vec2 across = line ? Vec2{0, 1} : Vec2{std::cos(mid_angle), std::sin(mid_angle)};
-            for (float side : {-1.0f, 1.0f}) {
-                EXPECT_NEAR(coverage_at(dl, centre + across * (side * core * 0.999f)), core_alpha, 2e-3);
-                EXPECT_NEAR(coverage_at(dl, centre + across * (side * (core + outer) / 2)), core_alpha / 2, 2e-3);
+            // Across the stroke: full at the core's edge, half halfway out, nothing past the fringe;
+            // a ring's hole stays empty. The polygon ring is probed in the middle of its first
+            // piece, the round one anywhere.
+            for (float angle : round ? std::vector<float>{0.3f, 1.7f, 4.0f} : std::vector<float>{PI / 64}) {
+                const float at = round ? 50 : 50 * cos_half;
+                const Vec2 across = line ? Vec2{0, 1} : Vec2{std::cos(angle), std::sin(angle)};
+                const Vec2 centre = line ? Vec2{50, 10} : across * at;
+                for (float side : {-1.0f, 1.0f}) {
+                    EXPECT_NEAR(coverage_at(dl, centre + across * (side * core * 0.999f)), core_alpha, 2e-3);
+                    EXPECT_NEAR(coverage_at(dl, centre + across * (side * (core + outer) / 2)), core_alpha / 2, 2e-3);
+                    EXPECT_LE(coverage_at(dl, centre + across * (side * (outer + 0.01f))), 0.0);
+                }
             }
             if (!line) {
                 EXPECT_LE(coverage_at(dl, {0, 10}), 0.0);
@@ -415,6 +492,16 @@ TEST(DrawListStroke, SharpTurnIsBevelled) {
 }
 
 TEST(DrawListStroke, ArcPointsRunClockwiseFromTheStartAngle) {
+    {
+        // Drawn round: y grows downward, so a quarter turn clockwise from 0 covers the lower right.
+        DrawList dl;
+        dl.add_arc({0, 0}, 10, 0, PI / 2, 5, WHITE, 1, false);
+        ASSERT_TRUE(drawn_round(dl));
+        EXPECT_GT(coverage_at(dl, Vec2{1, 1} * (10 / std::sqrt(2.0f))), 0.99);
+        EXPECT_LE(coverage_at(dl, Vec2{1, -1} * (10 / std::sqrt(2.0f))), 0.0);
+        EXPECT_LE(coverage_at(dl, Vec2{-1, 1} * (10 / std::sqrt(2.0f))), 0.0);
+    }
+    FadeScope polygons(StrokeFade::VertexLanes);
     DrawList dl;
     dl.add_arc({0, 0}, 10, 0, PI / 2, 5, WHITE, 1, false);
     ASSERT_EQ(dl.vertices.size(), 10u);  // two lanes per point
@@ -427,6 +514,7 @@ TEST(DrawListStroke, ArcPointsRunClockwiseFromTheStartAngle) {
 }
 
 TEST(DrawListStroke, FullRingHasNoSeam) {
+    FadeScope polygons(StrokeFade::VertexLanes);  // the round ring's seam is checked by its coverage
     DrawList dl;
     dl.add_arc({0, 0}, 40, 0, TAU, 33, WHITE, 2, false);
     // 32 pieces between 32 distinct points, the last joined to the first.
