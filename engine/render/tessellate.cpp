@@ -14,7 +14,7 @@
 // - Discs, rings and arcs whose polygon strays less than ROUND_TOLERANCE from the true circle are
 //   drawn, when the drawer fades per pixel, as a few triangles covering the shape (a square for
 //   a disc, a band of trapezoids for a ring or arc) whose edge coordinates are the offset from the
-//   centre, so the drawer cuts the exact round edge: a tenth of the triangles or fewer. Hard
+//   centre, so the drawer cuts the exact round edge with an eighth of the triangles or fewer. Hard
 //   edges use the same fade over an eighth of a pixel. Coarser point counts keep their polygon,
 //   which is then the intended look.
 // - Polygons are cleaned (repeated and collinear points dropped), fanned when convex and ear
@@ -416,10 +416,10 @@ void DrawList::add_arc(Vec2 center, float radius, float start_angle, float end_a
     if (point_count < 2 || !(radius > 0) || !valid_width(width)) return;
     const float sweep = end_angle - start_angle;
     if (!std::isfinite(sweep) || !is_finite(center) || !std::isfinite(radius)) return;
+    if (sweep == 0) return;
     const bool ring = std::fabs(sweep) >= TAU - 1e-4f;
     const float piece = ring ? TAU / float(point_count - 1) : sweep / float(point_count - 1);
     const float reach = smoothed ? smoothed_reach(width) : width * 0.5f;
-    if (sweep == 0) return;
     if (draws_exact_circles() && sagitta(radius + reach, piece) <= ROUND_TOLERANCE) {
         exact_arc(*this, center, radius, start_angle, sweep, ring, color, width, smoothed);
         return;
