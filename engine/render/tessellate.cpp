@@ -350,7 +350,10 @@ void exact_arc(DrawList& dl, Vec2 center, float radius, float start, float sweep
     const float core = smoothed ? p.core : width * 0.5f * units - 0.5f;
     const float outer = radius + reach, inner = std::max(radius - reach, 0.0f);
     const float slack = std::max(2.0f * reach, 2.0f);
-    const float widest = std::min(2.0f * std::acos(outer / (outer + slack)), PI / 2);
+    // Huge radii would need ever narrower pieces (none at all once the slack rounds away);
+    // past 128 pieces a turn the band just covers a little more than it must.
+    const float fit = 2.0f * std::acos(outer / (outer + slack));
+    const float widest = fit > PI / 64 ? std::min(fit, PI / 2) : PI / 64;
     if (ring) sweep = TAU;
     const int pieces = std::max(1, int(std::ceil(std::fabs(sweep) / widest)));
     const float step = sweep / float(pieces), outer_corner = outer / std::cos(step * 0.5f);

@@ -579,6 +579,29 @@ TEST(DrawListDegenerate, DrawsNothing) {
     }
 }
 
+// Round shapes of extreme sizes are drawn with a bounded number of pieces that still cover them.
+TEST(DrawListDegenerate, ExtremeCirclesStayBoundedAndCovered) {
+    struct Case {
+        std::function<void(DrawList&)> draw;
+        double area;  // of the shape itself
+    };
+    const Case cases[] = {
+        {[](DrawList& dl) { dl.add_arc({0, 0}, 1e30f, 0, TAU, 100000, WHITE, 2, true); }, TAU * 1e30 * 2},
+        {[](DrawList& dl) { dl.add_arc({0, 0}, 3e38f, 0, PI, 100000, WHITE, 2, false); }, PI * 3e38 * 2},
+        {[](DrawList& dl) { dl.add_arc({0, 0}, 1e-6f, 0, TAU, 64, WHITE, 50, true); }, PI * 25 * 25},
+        {[](DrawList& dl) { dl.add_disc({0, 0}, 1e38f, WHITE); }, PI * 1e38 * 1e38},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        DrawList dl;
+        c.draw(dl);
+        expect_well_formed(dl);
+        EXPECT_TRUE(drawn_round(dl));
+        EXPECT_LE(dl.indices.size(), 128u * 6);
+        EXPECT_GE(geometric_area(dl), c.area);
+    }
+}
+
 TEST(DrawListDegenerate, RepeatedPointsDoNotChangeAStroke) {
     const std::vector<Vec2> clean{{0, 0}, {50, 0}, {50, 40}};
     const std::vector<Vec2> repeats{{0, 0}, {0, 0}, {50, 0}, {50, 0}, {50, 0}, {50, 40}, {50, 40}};
