@@ -320,8 +320,8 @@ float sagitta(float radius, float step) { return radius * (1.0f - std::cos(std::
 
 bool draws_exact_circles() { return stroke_fade_mode == StrokeFade::PerPixel; }
 
-// The fade of a round shape about `center`: the vertex's offset and the radii in edge units
-// (`units` of them a pixel).
+// The fade of a round shape about `center` at pos: the offset and radius, given in pixels,
+// turned into edge units (`units` of them a pixel); core is given in edge units.
 EdgeFade round_edge(Vec2 pos, Vec2 center, float radius, float core, float units) {
     return {(pos - center) * units, radius * units, core};
 }
@@ -346,7 +346,7 @@ void exact_arc(DrawList& dl, Vec2 center, float radius, float start, float sweep
                float width, bool smoothed) {
     const StrokeProfile p = stroke_profile(color, width, smoothed);
     const float units = smoothed ? 1.0f / FRINGE : HARD_EDGE_SCALE;
-    const float reach = smoothed ? p.offset[1] : width * 0.5f + 1.0f / units;
+    const float reach = smoothed ? smoothed_reach(width) : width * 0.5f + 1.0f / units;
     const float core = smoothed ? p.core : width * 0.5f * units - 0.5f;
     const float outer = radius + reach, inner = std::max(radius - reach, 0.0f);
     const float slack = std::max(2.0f * reach, 2.0f);

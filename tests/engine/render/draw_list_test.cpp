@@ -162,6 +162,20 @@ private:
 
 const StrokeFade BOTH_FADES[] = {StrokeFade::PerPixel, StrokeFade::VertexLanes};
 
+// Draws each case under both fades and hands the drawing to check(case, list, fade).
+template <typename Case, size_t N, typename Check>
+void check_in_both_fades(const Case (&cases)[N], Check check) {
+    for (StrokeFade fade : BOTH_FADES) {
+        FadeScope scope(fade);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name + (fade == StrokeFade::PerPixel ? " per pixel" : " vertex lanes"));
+            DrawList dl;
+            c.draw(dl);
+            check(c, dl, fade);
+        }
+    }
+}
+
 // Indices in range, commands back to back covering every index, whole triangles only.
 void expect_well_formed(const DrawList& dl) {
     ASSERT_EQ(dl.indices.size() % 3, 0u);
@@ -349,17 +363,11 @@ TEST(DrawListStroke, CoverageIsWidthTimesLength) {
         {"arc_thick_anticlockwise", [](DrawList& dl) { dl.add_arc({0, 0}, 20, 2, 2 - 1.3f * PI, 41, WHITE, 9, true); },
          40 * chord(20, 1.3f * PI / 40), 9, 1.3 * PI * 20},
     };
-    for (StrokeFade fade : BOTH_FADES) {
-        FadeScope scope(fade);
-        for (const StrokeCase& c : cases) {
-            SCOPED_TRACE(c.name + (fade == StrokeFade::PerPixel ? " per pixel" : " vertex lanes"));
-            DrawList dl;
-            c.draw(dl);
-            expect_well_formed(dl);
-            const double length = drawn_round(dl) ? c.round_length : c.length;
-            EXPECT_NEAR(coverage(dl), length * c.width, length * c.width * 2e-4);
-        }
-    }
+    check_in_both_fades(cases, [](const StrokeCase& c, const DrawList& dl, StrokeFade) {
+        expect_well_formed(dl);
+        const double length = drawn_round(dl) ? c.round_length : c.length;
+        EXPECT_NEAR(coverage(dl), length * c.width, length * c.width * 2e-4);
+    });
 }
 
 struct FringeCase {
@@ -371,7 +379,6 @@ struct FringeCase {
 
 // Alpha times fade at a vertex.
 double vertex_coverage(const DrawVertex& v) { return alpha_of(v) * fade(v.edge); }
-
 
 // A smoothed stroke: a full-alpha core of width - 1 (a centre line for thin strokes, with alpha
 // scaled by the width) between fringes that fade to nothing 1 px further out. With the fade left
@@ -388,20 +395,15 @@ TEST(DrawListStroke, SmoothedFringeFadesToZeroOnTheOutside) {
         {"ring", [](DrawList& dl) { dl.add_arc({0, 0}, 50, 0, TAU, 65, WHITE, 5.5f, true); }, ring_offset, 5.5f},
         {"ring_thin", [](DrawList& dl) { dl.add_arc({0, 0}, 50, 0, TAU, 65, WHITE, 0.6f, true); }, ring_offset, 0.6f},
     };
-    for (StrokeFade fade_mode : BOTH_FADES) {
-        FadeScope scope(fade_mode);
-        for (const FringeCase& c : cases) {
-            SCOPED_TRACE(c.name + (fade_mode == StrokeFade::PerPixel ? " per pixel" : " vertex lanes"));
-            DrawList dl;
-            c.draw(dl);
-            ASSERT_FALSE(dl.vertices.empty());
-            const float outer = c.width > 1 ? (c.width + 1) / 2 : 1.0f;
-            const float core = c.width > 1 ? (c.width - 1) / 2 : 0.0f;
-            const float core_alpha = c.width > 1 ? 1.0f : std::round(c.width * 255) / 255;
-            const bool line = c.name.rfind("line", 0) == 0, round = drawn_round(dl);
-            EXPECT_EQ(round, !line && fade_mode == StrokeFade::PerPixel);
+    check_in_both_fades(cases, [cos_half](const FringeCase& c, const DrawList& dl, StrokeFade fade_mode) {
+        ASSERT_FALSE(dl.vertices.empty());
+        const float outer = c.width > 1 ? (c.width + 1) / 2 : 1.0f;
+        const float core = c.width > 1 ? (c.width - 1) / 2 : 0.0f;
+        const float core_alpha = c.width > 1 ? 1.0f : std::round(c.width * 255) / 255;
+        const bool line = c.name.rfind("line", 0) == 0, round = drawn_round(dl);
+        EXPECT_EQ(round, !line && fade_mode == StrokeFade::PerPixel);
+        if (!round) {  // a round ring's vertices are the corners of its band
             for (const DrawVertex& v : dl.vertices) {
-                if (round) break;
                 const float t = std::fabs(c.offset(v.pos));
                 if (std::fabs(t - outer) < 1e-3f) {
                     EXPECT_EQ(vertex_coverage(v), 0.0) << "fringe vertex at offset " << t;
@@ -411,24 +413,24 @@ TEST(DrawListStroke, SmoothedFringeFadesToZeroOnTheOutside) {
                     EXPECT_FLOAT_EQ(alpha_of(v), core_alpha);
                 }
             }
-            // Across the stroke: full at the core's edge, half halfway out, nothing past the fringe;
-            // a ring's hole stays empty. The polygon ring is probed in the middle of its first
-            // piece, the round one anywhere.
-            for (float angle : round ? std::vector<float>{0.3f, 1.7f, 4.0f} : std::vector<float>{PI / 64}) {
-                const float at = round ? 50 : 50 * cos_half;
-                const Vec2 across = line ? Vec2{0, 1} : Vec2{std::cos(angle), std::sin(angle)};
-                const Vec2 centre = line ? Vec2{50, 10} : across * at;
-                for (float side : {-1.0f, 1.0f}) {
-                    EXPECT_NEAR(coverage_at(dl, centre + across * (side * core * 0.999f)), core_alpha, 2e-3);
-                    EXPECT_NEAR(coverage_at(dl, centre + across * (side * (core + outer) / 2)), core_alpha / 2, 2e-3);
-                    EXPECT_LE(coverage_at(dl, centre + across * (side * (outer + 0.01f))), 0.0);
-                }
-            }
-            if (!line) {
-                EXPECT_LE(coverage_at(dl, {0, 10}), 0.0);
+        }
+        // Across the stroke: full at the core's edge, half halfway out, nothing past the fringe;
+        // a ring's hole stays empty. The polygon ring is probed in the middle of its first
+        // piece, the round one anywhere.
+        for (float angle : round ? std::vector<float>{0.3f, 1.7f, 4.0f} : std::vector<float>{PI / 64}) {
+            const float at = round ? 50 : 50 * cos_half;
+            const Vec2 across = line ? Vec2{0, 1} : Vec2{std::cos(angle), std::sin(angle)};
+            const Vec2 centre = line ? Vec2{50, 10} : across * at;
+            for (float side : {-1.0f, 1.0f}) {
+                EXPECT_NEAR(coverage_at(dl, centre + across * (side * core * 0.999f)), core_alpha, 2e-3);
+                EXPECT_NEAR(coverage_at(dl, centre + across * (side * (core + outer) / 2)), core_alpha / 2, 2e-3);
+                EXPECT_LE(coverage_at(dl, centre + across * (side * (outer + 0.01f))), 0.0);
             }
         }
-    }
+        if (!line) {
+            EXPECT_LE(coverage_at(dl, {0, 10}), 0.0);
+        }
+    });
 }
 
 TEST(DrawListStroke, HardStrokeHasExactEdgesAndFullAlpha) {
