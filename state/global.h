@@ -120,6 +120,10 @@ private:
     void create_audio_players();
     void start_menu_music_later();
     void read_stats_file();
+
+    // A save file that the last load could neither take nor set aside: saves skip it.
+    bool progression_file_held_ = false;
+    bool stats_file_held_ = false;
 };
 
 // The shared state. Only valid once the app has added it; asking earlier is a programming

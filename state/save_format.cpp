@@ -190,8 +190,10 @@ ProgressionParse parse_progression(std::string_view text, std::string_view salt)
     const std::string* signature = envelope["signature"].if_string();
     const bool signed_ok = signature && *signature == save_signature(*payload, salt);
 
-    // A payload that does not parse gives a null profile, which changes nothing.
-    Value profile = json_parse(*payload).value;
+    JsonParseResult parsed = json_parse(*payload);
+    // Signed or not, a payload that does not parse holds no profile the game could take.
+    if (parsed.kind == JsonKind::Error) return {};
+    Value profile = std::move(parsed.value);
     if (signed_ok) return {ProgressionRead::signed_ok, std::move(profile)};
     // Only the coins are lost; every other stored value still applies.
     if (profile.is_map()) profile.set("ad_credits", Value(int64_t{0}));

@@ -6,8 +6,8 @@
 // is assembled and applied. Match-history file: a JSON array of match records, oldest
 // first, at most MATCH_HISTORY_LIMIT.
 //
-// Reading is orderly for any bytes: a document that is not an object (or an envelope whose
-// payload is not a string) is damaged; a stored value of the wrong kind for its member is
+// Reading is orderly for any bytes: a document that is not an object, or an envelope whose
+// payload is not a string or does not parse, is damaged; a stored value of the wrong kind for its member is
 // skipped and reported back, and the other keys still apply.
 #pragma once
 
@@ -25,6 +25,10 @@ namespace zf {
 inline constexpr std::string_view PROGRESSION_FILE = "progression.json";
 inline constexpr std::string_view CORRUPTED_PROGRESSION_FILE = "progression.json.corrupted";
 inline constexpr std::string_view STATS_FILE = "stats.json";
+inline constexpr std::string_view CORRUPTED_STATS_FILE = "stats.json.corrupted";
+// Neither file is read when it is larger. A full history is about 20 KB and a profile with
+// every team's squad named a few hundred KB, so no real save comes near it.
+inline constexpr size_t SAVE_FILE_MAX_BYTES = 16 * 1024 * 1024;
 inline constexpr size_t MATCH_HISTORY_LIMIT = 100;
 
 // The keys of the profile object, in the order it is assembled and applied.
@@ -40,7 +44,7 @@ Value assemble_profile(const SavedProfile& profile);
 std::string write_progression(const SavedProfile& profile, std::string_view salt);
 
 enum class ProgressionRead {
-    damaged,   // not a JSON object, or an envelope whose payload is not text
+    damaged,   // not a JSON object, or an envelope whose payload is not text or not JSON
     signed_ok, // an envelope whose signature matches
     tampered,  // an envelope whose signature does not match: the coins are reset
     bare,      // an object without the envelope, taken as the profile itself

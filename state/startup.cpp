@@ -1,8 +1,8 @@
 // What the shared state does once, as it enters the tree before the first screen: fix
-// the orientation, make the three audio players, schedule the menu music, load both save
-// files and set up the outside services. Only the 0.5 s music timer and, on the web
-// build, the match-history read happen later; everything else is done before the first
-// screen sets itself up.
+// the orientation, make the three audio players, schedule the menu music, clear what
+// interrupted saves left behind, load both save files and set up the outside services.
+// Only the 0.5 s music timer and, on the web build, the match-history read happen later;
+// everything else is done before the first screen sets itself up.
 #include <array>
 #include <memory>
 #include <string>
@@ -43,6 +43,8 @@ void Global::ready() {
     if (device_is_mobile()) device_lock_portrait();
     create_audio_players();
     start_menu_music_later();
+    // Leftovers of saves that a killed run never finished would otherwise pile up.
+    files_remove_abandoned_temporaries();
     load_progression();
     // Again, now from the stored settings, so the music starts at the player's levels.
     _update_bg_music_volume();

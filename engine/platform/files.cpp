@@ -1,4 +1,5 @@
-// Files: per-user folder and game root, whole-file reads and crash-safe writes.
+// Files: per-user folder and game root, whole-file reads of regular files, crash-safe
+// writes and the clean-up of temporary files that interrupted writes left behind.
 #include "engine/platform/files.h"
 
 #include <cerrno>
@@ -6,8 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -55,30 +58,122 @@ std::string default_user_dir() {
 
 std::string error_text(int error_number) { return std::strerror(error_number); }
 
-// Reads a whole file; nothing when it cannot be opened or read (a folder, a missing file).
-std::optional<std::string> read_whole(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return std::nullopt;
-    std::string content;
-    char buffer[64 * 1024];
-    size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) content.append(buffer, got);
-    bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) return std::nullopt;
-    return content;
+constexpr std::string_view TEMPORARY_MARK = ".tmp-";
+
+FileRead read_failure(FileReadError error, std::string reason) { return {error, {}, std::move(reason)}; }
+
+// A failed stat, open or read: missing, or there but not readable.
+FileRead read_failure_from(int error_number) {
+    if (error_number == ENOENT) return read_failure(FileReadError::missing, "no such file");
+    return read_failure(FileReadError::failed, error_text(error_number));
 }
 
-// Writes the content to a fresh file and pushes it to the disk; the reason on failure.
-std::string write_and_sync(const std::string& path, std::string_view content) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return error_text(errno);
-    std::string reason;
-    if (std::fwrite(content.data(), 1, content.size(), file) != content.size()) reason = error_text(errno);
-    if (reason.empty() && std::fflush(file) != 0) reason = error_text(errno);
-    if (reason.empty() && ::fsync(fileno(file)) != 0) reason = error_text(errno);
-    if (std::fclose(file) != 0 && reason.empty()) reason = error_text(errno);
-    return reason;
+bool same_file(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Whether the path still names the file open at fd (nobody renamed or removed it meanwhile).
+bool path_names(const std::string& path, int fd) {
+    struct stat at_path {}, open_file {};
+    return ::stat(path.c_str(), &at_path) == 0 && ::fstat(fd, &open_file) == 0 && same_file(at_path, open_file);
+}
+
+std::string too_large_reason(std::size_t max_bytes) {
+    return "larger than " + std::to_string(max_bytes) + " bytes";
+}
+
+// Reads what is left of an open regular file, stopping at most one buffer past the limit.
+FileRead read_open_file(int fd, std::size_t max_bytes) {
+    FileRead result;
+    char buffer[64 * 1024];
+    while (true) {
+        ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return read_failure_from(errno);
+        if (got == 0) return result;
+        result.content.append(buffer, static_cast<std::size_t>(got));
+        // The file grew after it was measured.
+        if (result.content.size() > max_bytes) return read_failure(FileReadError::too_large, too_large_reason(max_bytes));
+    }
+}
+
+// Only regular files are opened, and without blocking, so a pipe put in a file's place
+// cannot hang the caller; the size is checked before anything is read.
+FileRead read_regular(const std::string& path, std::size_t max_bytes) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return read_failure_from(errno);
+    if (!S_ISREG(info.st_mode)) return read_failure(FileReadError::not_regular, "not a regular file");
+    if (static_cast<std::uintmax_t>(info.st_size) > max_bytes)
+        return read_failure(FileReadError::too_large, too_large_reason(max_bytes));
+
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return read_failure_from(errno);
+    struct stat opened {};
+    FileRead result;
+    if (::fstat(fd, &opened) != 0) {
+        result = read_failure_from(errno);
+    } else if (!S_ISREG(opened.st_mode)) {  // swapped for something else since the check
+        result = read_failure(FileReadError::not_regular, "not a regular file");
+    } else {
+        result = read_open_file(fd, max_bytes);
+    }
+    ::close(fd);
+    return result;
+}
+
+// A whole regular file of any size; nothing when it is missing or cannot be read.
+std::optional<std::string> read_whole(const std::string& path) {
+    FileRead read = read_regular(path, std::numeric_limits<std::size_t>::max());
+    if (!read.ok()) return std::nullopt;
+    return std::move(read.content);
+}
+
+// Creates (or empties) the temporary file and locks it for as long as it stays open, so
+// that the clean-up at a later start tells a live write from an abandoned one. A folder
+// whose disk has no locks still gets the write, unlocked. -1 with errno on failure.
+int open_locked_temporary(const std::string& path) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0) return -1;
+        if (::flock(fd, LOCK_EX) != 0) return fd;
+        if (path_names(path, fd)) return fd;
+        ::close(fd);  // a clean-up removed it before the lock was ours: make it again
+    }
+    errno = EAGAIN;
+    return -1;
+}
+
+// Writes the content to the open file and pushes it to the disk; the reason on failure.
+std::string write_and_sync(int fd, std::string_view content) {
+    while (!content.empty()) {
+        ssize_t wrote = ::write(fd, content.data(), content.size());
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote < 0) return error_text(errno);
+        content.remove_prefix(static_cast<std::size_t>(wrote));
+    }
+    if (::fsync(fd) != 0) return error_text(errno);
+    return {};
+}
+
+bool is_temporary_name(std::string_view name) {
+    std::size_t mark = name.rfind(TEMPORARY_MARK);
+    if (mark == std::string_view::npos || mark == 0) return false;
+    std::string_view pid = name.substr(mark + TEMPORARY_MARK.size());
+    return !pid.empty() && pid.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// Removes a temporary file whose lock is free: its writer is gone. True when removed.
+bool remove_if_abandoned(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) return false;
+    struct stat info {};
+    bool removed = false;
+    // Checking the path after taking the lock skips a file that its writer renamed into
+    // place meanwhile.
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        path_names(path, fd)) {
+        removed = ::unlink(path.c_str()) == 0;
+    }
+    ::close(fd);
+    return removed;
 }
 
 // A rename is only durable once the folder holding it is synced too.
@@ -134,6 +229,10 @@ bool files_exists(std::string_view relative, FileArea area) {
     return ::stat(files_full_path(relative, area).c_str(), &info) == 0;
 }
 
+FileRead files_read_file(std::string_view relative, std::size_t max_bytes, FileArea area) {
+    return read_regular(files_full_path(relative, area), max_bytes);
+}
+
 std::optional<std::string> files_read_text(std::string_view relative, FileArea area) {
     return read_whole(files_full_path(relative, area));
 }
@@ -147,11 +246,14 @@ std::optional<std::vector<std::uint8_t>> files_read_bytes(std::string_view relat
 bool files_write_atomic(std::string_view relative, std::string_view content, FileArea area) {
     std::string path = files_full_path(relative, area);
     // The pid keeps two running copies of the game from sharing a temporary file.
-    std::string temp_path = path + ".tmp-" + std::to_string(::getpid());
-    std::string reason = write_and_sync(temp_path, content);
+    std::string temp_path = path + std::string(TEMPORARY_MARK) + std::to_string(::getpid());
+    int fd = open_locked_temporary(temp_path);
+    std::string reason = fd < 0 ? error_text(errno) : write_and_sync(fd, content);
     if (reason.empty() && std::rename(temp_path.c_str(), path.c_str()) != 0) reason = error_text(errno);
+    // Closed only after the rename: until then the lock marks the temporary file as in use.
+    if (fd >= 0) ::close(fd);
     if (!reason.empty()) {
-        ::unlink(temp_path.c_str());
+        if (fd >= 0) ::unlink(temp_path.c_str());
         log_line("[Files] could not write " + path + ": " + reason);
         return false;
     }
@@ -160,13 +262,16 @@ bool files_write_atomic(std::string_view relative, std::string_view content, Fil
     return true;
 }
 
-bool files_copy(std::string_view from_relative, std::string_view to_relative, FileArea area) {
-    std::optional<std::string> content = read_whole(files_full_path(from_relative, area));
-    if (!content) {
-        log_line("[Files] could not copy " + files_full_path(from_relative, area) + ": it cannot be read");
+bool files_move(std::string_view from_relative, std::string_view to_relative, FileArea area) {
+    std::string from = files_full_path(from_relative, area);
+    std::string to = files_full_path(to_relative, area);
+    if (std::rename(from.c_str(), to.c_str()) != 0) {
+        log_line("[Files] could not move " + from + " to " + to + ": " + error_text(errno));
         return false;
     }
-    return files_write_atomic(to_relative, *content, area);
+    sync_folder_of(to);
+    persist_change(area);
+    return true;
 }
 
 bool files_remove(std::string_view relative, FileArea area) {
@@ -177,6 +282,22 @@ bool files_remove(std::string_view relative, FileArea area) {
     }
     if (errno != ENOENT) log_line("[Files] could not remove " + path + ": " + error_text(errno));
     return false;
+}
+
+int files_remove_abandoned_temporaries() {
+    const std::string folder = files_user_dir();
+    int removed = 0;
+    std::error_code error;  // a folder that cannot be listed has nothing to clean
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (is_temporary_name(name) && remove_if_abandoned(folder + name)) ++removed;
+    }
+    if (removed == 0) return 0;
+    sync_folder_of(folder);
+    persist_change(FileArea::user);
+    log_line("[Files] removed " + std::to_string(removed) + " temporary file(s) left by interrupted saves");
+    return removed;
 }
 
 }  // namespace zf

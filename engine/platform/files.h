@@ -10,9 +10,10 @@
 // Every helper takes a path relative to one of the two places. Writes go through a
 // temporary file in the same folder that is flushed, synced and renamed over the target,
 // so a reader (or the next start after a crash) finds either the old or the new content,
-// never a mix.
+// never a mix. The temporary file is "<target>.tmp-<process id>", locked while in use.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -39,7 +40,27 @@ std::string files_full_path(std::string_view relative, FileArea area = FileArea:
 
 bool files_exists(std::string_view relative, FileArea area = FileArea::user);
 
-// The whole file, or nothing when it is missing or cannot be read.
+// Why a whole-file read gave no content.
+enum class FileReadError {
+    none,
+    missing,      // nothing at that path
+    not_regular,  // a folder, pipe, device or socket: never opened for reading
+    too_large,    // over the caller's limit: not read into memory
+    failed,       // there, but it could not be opened or read (permissions, I/O)
+};
+
+struct FileRead {
+    FileReadError error = FileReadError::none;
+    std::string content;  // the whole file when error is none
+    std::string reason;   // for the console when it is not: "Permission denied", ...
+    bool ok() const { return error == FileReadError::none; }
+};
+
+// Reads a regular file of at most max_bytes, whole. Anything else is refused before it is
+// read, so a path that leads to a pipe or an endless device neither hangs nor fills memory.
+FileRead files_read_file(std::string_view relative, std::size_t max_bytes, FileArea area = FileArea::user);
+
+// The whole regular file, or nothing when it is missing or cannot be read.
 std::optional<std::string> files_read_text(std::string_view relative, FileArea area = FileArea::user);
 std::optional<std::vector<std::uint8_t>> files_read_bytes(std::string_view relative,
                                                           FileArea area = FileArea::user);
@@ -49,11 +70,17 @@ std::optional<std::vector<std::uint8_t>> files_read_bytes(std::string_view relat
 // returns false.
 bool files_write_atomic(std::string_view relative, std::string_view content, FileArea area = FileArea::user);
 
-// Copies a file byte for byte (written the same safe way); false when the source is
-// missing or the copy fails.
-bool files_copy(std::string_view from_relative, std::string_view to_relative, FileArea area = FileArea::user);
+// Renames a file (or whatever stands at the path) within its place, replacing the target.
+// On failure logs "[Files] could not move <from> to <to>: <reason>" and returns false.
+bool files_move(std::string_view from_relative, std::string_view to_relative, FileArea area = FileArea::user);
 
 // Deletes a file; true when it existed and is gone.
 bool files_remove(std::string_view relative, FileArea area = FileArea::user);
+
+// Removes from the per-user folder the temporary files of writes that never finished (the
+// game was stopped mid-save). A write in progress, in this or another running copy of the
+// game, holds a lock on its temporary file and is left alone. Logs and returns how many
+// were removed.
+int files_remove_abandoned_temporaries();
 
 }  // namespace zf

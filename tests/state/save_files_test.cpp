@@ -158,7 +158,6 @@ TEST_F(SaveFilesTest, LoadsThatChangeNoMemberStillRunTheDailyReset) {
     };
     const std::vector<Case> cases = {
         {"signed payload that is an array", signed_envelope("[]")},
-        {"signed payload that does not parse", signed_envelope("{oops")},
         {"envelope with only a payload", R"({"payload":"{\"ad_credits\":500}"})"},
         {"bare object of unknown keys", R"({"coins":900,"theme":"Mor"})"},
     };
@@ -286,26 +285,19 @@ TEST_F(SaveFilesTest, AValueOfTheWrongKindIsSkippedAndTheOtherKeysStillApply) {
     }
 }
 
-TEST_F(SaveFilesTest, MissingOrUnreadableFiles) {
+TEST_F(SaveFilesTest, NoFileGivesADailyResetAndAFailedSaveKeepsMemory) {
     // No file: the daily reset runs and writes one.
     Global& fresh = bare();
     fresh.load_progression();
     EXPECT_EQ(fresh.daily_date, "2025-03-14");
     EXPECT_TRUE(user_file_exists(PROGRESSION_FILE));
 
-    // There but unreadable (a folder in its place): nothing changes, no reset runs.
+    // A save that cannot be written (a folder in the file's place) keeps memory as it is.
     remove_user_file(PROGRESSION_FILE);
     std::filesystem::create_directory(user_file(PROGRESSION_FILE));
-    Global& blocked = bare();
-    blocked.load_progression();
-    EXPECT_EQ(blocked.daily_date, "");
-    EXPECT_TRUE(blocked.daily_quests.empty());
-    EXPECT_FALSE(logged(CORRUPTED_LINE));
-
-    // A save that cannot be written keeps memory as it is.
-    blocked.ad_credits = 5;
-    blocked.save_progression();
-    EXPECT_EQ(blocked.ad_credits, 5);
+    fresh.ad_credits = 5;
+    fresh.save_progression();
+    EXPECT_EQ(fresh.ad_credits, 5);
     EXPECT_TRUE(std::filesystem::is_directory(user_file(PROGRESSION_FILE)));
 }
 
@@ -338,15 +330,7 @@ TEST_F(SaveFilesTest, HistoryKeepsTheLastHundredRecords) {
     EXPECT_EQ(saved.value[99]["extra"], "kept");
 }
 
-TEST_F(SaveFilesTest, AHistoryFileThatIsNoArrayLeavesTheHistoryAlone) {
-    for (const std::string bytes : {"", "{}", "[1,", "\"x\"", "null"}) {
-        write_user_file(STATS_FILE, bytes);
-        Global& g = bare();
-        g.match_history = numbered_records(2);
-        g.load_stats();
-        EXPECT_EQ(g.match_history.size(), 2u) << bytes;
-    }
-    remove_user_file(STATS_FILE);
+TEST_F(SaveFilesTest, NoHistoryFileLeavesTheHistoryAloneWithoutALine) {
     Global& g = bare();
     g.match_history = numbered_records(3);
     g.load_stats();

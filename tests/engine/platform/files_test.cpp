@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -131,21 +135,84 @@ TEST(FilesWriteAtomic, FailureLogsTheReasonAndKeepsWhatWasThere) {
     }
 }
 
-TEST(FilesCopy, CopiesByteForByteAndReplacesAnEarlierCopy) {
+TEST(FilesReadFile, ReadsOnlyRegularFilesWithinTheLimit) {
     UserFolderScope user;
-    const std::string damaged = std::string("{\"payload\":\0\xff\xfe", 15) + "\r\n";
-    ASSERT_TRUE(files_write_atomic("progression.json", damaged));
-    ASSERT_TRUE(files_copy("progression.json", "progression.json.corrupted"));
-    EXPECT_EQ(files_read_text("progression.json.corrupted"), damaged);
+    const std::string folder = user.folder.path();
+    ASSERT_TRUE(files_write_atomic("small.json", "[1,2]"));
+    ASSERT_TRUE(files_write_atomic("big.json", std::string(2000, 'x')));
+    fs::create_directory(folder + "a_folder");
+    ASSERT_EQ(::mkfifo((folder + "a_pipe").c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", folder + "endless");
 
-    ASSERT_TRUE(files_write_atomic("progression.json", "[]"));
-    ASSERT_TRUE(files_copy("progression.json", "progression.json.corrupted"));
-    EXPECT_EQ(files_read_text("progression.json.corrupted"), "[]");
+    struct Case {
+        const char* name;
+        FileReadError error;
+        const char* reason;
+        bool reads_as_text;  // the plain read has no size limit
+    };
+    const Case cases[] = {
+        {"small.json", FileReadError::none, "", true},
+        {"missing.json", FileReadError::missing, "no such file", false},
+        {"big.json", FileReadError::too_large, "larger than 1000 bytes", true},
+        {"a_folder", FileReadError::not_regular, "not a regular file", false},
+        {"a_pipe", FileReadError::not_regular, "not a regular file", false},  // opening it would wait for a writer
+        {"endless", FileReadError::not_regular, "not a regular file", false},  // reading it would never end
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FileRead read = files_read_file(c.name, 1000);
+        EXPECT_EQ(read.error, c.error);
+        EXPECT_EQ(read.reason, c.reason);
+        EXPECT_EQ(read.content, c.error == FileReadError::none ? "[1,2]" : "");
+        EXPECT_EQ(files_read_text(c.name).has_value(), c.reads_as_text);
+    }
+    EXPECT_EQ(files_read_file("big.json", 2000).content, std::string(2000, 'x'));  // the limit itself is allowed
+}
+
+TEST(FilesMove, RenamesOverAnEarlierFileAndLogsAFailure) {
+    UserFolderScope user;
+    ASSERT_TRUE(files_write_atomic("progression.json", "player's"));
+    ASSERT_TRUE(files_write_atomic("progression.json.corrupted", "older"));
+    ASSERT_TRUE(files_move("progression.json", "progression.json.corrupted"));
+    EXPECT_FALSE(files_exists("progression.json"));
+    EXPECT_EQ(files_read_text("progression.json.corrupted"), "player's");
 
     LogCapture log;
-    EXPECT_FALSE(files_copy("missing.json", "progression.json.corrupted"));
-    EXPECT_TRUE(log.has_line_starting("[Files] could not copy " + user.folder.path() + "missing.json"));
-    EXPECT_EQ(files_read_text("progression.json.corrupted"), "[]");
+    EXPECT_FALSE(files_move("missing.json", "progression.json.corrupted"));
+    EXPECT_EQ(log.lines, std::vector<std::string>{"[Files] could not move " + user.folder.path() + "missing.json to " +
+                                                  user.folder.path() +
+                                                  "progression.json.corrupted: No such file or directory"});
+    EXPECT_EQ(files_read_text("progression.json.corrupted"), "player's");
+}
+
+TEST(FilesTemporaries, CleanUpRemovesAbandonedOnesAndSparesWritesInProgress) {
+    UserFolderScope user;
+    const std::string folder = user.folder.path();
+    for (const char* name : {"progression.json.tmp-4242", "stats.json.tmp-17", "progression.json.corrupted.tmp-9"})
+        ASSERT_TRUE(files_write_atomic(name, "half a save"));
+    const std::vector<std::string> kept_names = {"progression.json", "stats.json.corrupted", "notes.tmp-abc",
+                                                 "backup.tmp-", "being_written.json.tmp-77"};
+    for (const std::string& name : kept_names) ASSERT_TRUE(files_write_atomic(name, "{}"));
+    // Another running copy of the game holds the lock on the file it is writing.
+    int writer = ::open((folder + "being_written.json.tmp-77").c_str(), O_RDONLY);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(::flock(writer, LOCK_EX), 0);
+
+    LogCapture log;
+    EXPECT_EQ(files_remove_abandoned_temporaries(), 3);
+    EXPECT_EQ(log.lines, std::vector<std::string>{"[Files] removed 3 temporary file(s) left by interrupted saves"});
+    std::vector<std::string> left = user.folder.file_names();
+    std::sort(left.begin(), left.end());
+    std::vector<std::string> expected = kept_names;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(left, expected);
+
+    ::close(writer);  // that copy finished (or died): its file is abandoned now
+    log.lines.clear();
+    EXPECT_EQ(files_remove_abandoned_temporaries(), 1);
+    EXPECT_EQ(files_remove_abandoned_temporaries(), 0);
+    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_FALSE(files_exists("being_written.json.tmp-77"));
 }
 
 TEST(FilesRemove, RemovesOnceAndIsQuietAboutMissingFiles) {
@@ -211,6 +278,11 @@ TEST(FilesWriteAtomic, WriterKilledAtRandomMomentsAlwaysLeavesOneWholeVersion) {
         last_version = *version;
     }
     EXPECT_GT(rounds_that_moved_on, 0) << "no write ever finished before the kill";
+
+    // Each killed writer may have left its temporary file; the next start clears them.
+    files_remove_abandoned_temporaries();
+    EXPECT_FALSE(has_temporary_file(user.folder));
+    EXPECT_EQ(files_read_text("progression.json"), save_version(last_version));
 }
 
 }  // namespace
