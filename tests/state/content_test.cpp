@@ -237,7 +237,8 @@ TEST(LocalizedText, LooksUpTheFiveCodesExactlyAndOthersByTheFallback) {
 }
 
 TEST(TextTable, FindsKeysExactlyAndAppliesItsFallbackToUnknownCodes) {
-    const TextRow rows[] = {{"YES", {{"EVET", "YES", "SÍ", "SIM", "SÌ"}}}, {"NO", {{"HAYIR", "NO", "NO", "NÃO", "NO"}}}};
+    const TextRow rows[] = {{"YES", {{"EVET", "YES", "SÍ", "SIM", "SÌ"}}},
+                            {"NO", {{"HAYIR", "NO", "NO", "NÃO", "NO"}}}};
     const TextTable english{rows, LanguageFallback::English};
     const TextTable turkish{rows, LanguageFallback::Turkish};
     EXPECT_EQ(english.text("ITA", "YES"), "SÌ");
