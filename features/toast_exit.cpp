@@ -100,7 +100,10 @@ void MainMenu::_show_exit_confirmation() {
     auto* close = row->make_child<Button>(LANG("CLOSE"), "Close");
     close->set_custom_minimum_size(EXIT_BUTTON_SIZE);
     use_menu_font(*close, 26);
-    apply_3d_style_to_button(*close, theme.bg_top.lightened(0.15f), theme.bg_bottom.darkened(0.3f), 12, 3);
+    const Color close_face = theme.bg_top.lightened(0.15f);
+    for (const char* colour : {"font_color", "font_hover_color", "font_pressed_color"})
+        close->add_theme_color_override(colour, text_on_face(close_face));
+    apply_3d_style_to_button(*close, close_face, theme.bg_bottom.darkened(0.3f), 12, 3);
     Handle<ColorRect> own(dimmer);
     close->pressed.connect(this, [own] {
         global().play_click();

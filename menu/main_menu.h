@@ -184,6 +184,8 @@ public:
 
     // --- Styles, theme and text refresh (menu_styles.cpp) ----------------------------------
     void register_label(Control& node, std::string key, LabelKind type = LabelKind::label, bool on_bg = false);
+    // Text that reads on a face: dark on a light face, white otherwise.
+    Color text_on_face(Color face) const;
     // The menu font at a size, for a control's text.
     void use_menu_font(Control& control, float size) const;
     void update_theme_visuals();

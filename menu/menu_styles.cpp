@@ -31,7 +31,9 @@ void recolour_style(Button& button, const char* state, Color face, Color border)
     button.add_theme_style_override(state, copy);
 }
 
-// Brightness of the start button's face, by the weights the button was tuned with.
+constexpr Color DARK_TEXT = Color::rgba8(15, 25, 35);
+
+// Brightness of a face, by the weights the start button was tuned with.
 float face_brightness(Color c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
 
 }  // namespace
@@ -44,6 +46,10 @@ std::string MenuLang::operator()(std::string_view key, std::string_view fallback
 
 void MainMenu::register_label(Control& node, std::string key, LabelKind type, bool on_bg) {
     ui_labels.push_back({Handle<Control>(&node), std::move(key), type, on_bg});
+}
+
+Color MainMenu::text_on_face(Color face) const {
+    return face_brightness(face) > LIGHT_TEXT_THRESHOLD ? DARK_TEXT : white;
 }
 
 void MainMenu::style_popup_menu(PopupList* popup) {
@@ -204,8 +210,9 @@ void MainMenu::restyle_start_button() {
     const Color face = active_theme->bg_top;
     apply_3d_style_to_button(*start_match_btn, face, face.darkened(0.35f), 20, 6, 20, 12);
     if (auto* text = start_match_btn->get_node_as<Label>("ButtonLabel")) {
-        const bool light_face = face_brightness(face) > LIGHT_TEXT_THRESHOLD;
-        text->add_theme_color_override("font_color", light_face ? Color::rgba8(15, 25, 35) : white);
+        const Color colour = text_on_face(face);
+        const bool light_face = colour != white;
+        text->add_theme_color_override("font_color", colour);
         text->add_theme_color_override("font_shadow_color",
                                        light_face ? Color{1, 1, 1, 0.4f} : Color::rgba8(0, 0, 0, 160));
         text->add_theme_constant_override("shadow_offset_y", light_face ? 2 : 3);
