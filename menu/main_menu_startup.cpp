@@ -19,7 +19,6 @@ namespace zf {
 
 namespace {
 
-constexpr std::string_view FALLBACK_THEME = "Turkuaz";
 constexpr float TABLET_RATIO = 1.9f;  // height / width below this is the wide layout
 constexpr float CONTENT_MARGIN = 32;
 constexpr float MAX_CONTENT_WIDTH = 660;
@@ -38,11 +37,6 @@ private:
 };
 
 }  // namespace
-
-const ThemeRecord& menu_theme(std::string_view name) {
-    if (const ThemeRecord* theme = find_theme(name)) return *theme;
-    return *find_theme(FALLBACK_THEME);
-}
 
 MainMenu::MainMenu() : Control("MainMenu") {
     set_anchors_and_offsets_preset(LayoutPreset::FullRect);

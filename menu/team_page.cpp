@@ -10,6 +10,7 @@
 #include "menu/main_menu.h"
 #include "menu/page_sizes.h"
 #include "menu/wip_kit.h"
+#include "state/content/languages.h"
 #include "state/content/teams.h"
 #include "state/global.h"
 
@@ -37,7 +38,7 @@ constexpr Color RANDOM_HOVER = Color::rgba8(18, 30, 52, 240);
 constexpr Color DARK_SHADOW{0, 0, 0, 0.6f};
 constexpr Color LIST_DARK_PANEL = Color::rgba8(12, 16, 24, 240);
 
-// The language list's entries, by id.
+// The language list's entries, by id: the order of LANGUAGE_CODES.
 constexpr std::array<const char*, 5> LANGUAGE_ENTRIES = {" Türkçe (TR)", " English (ENG)", " Español (ESP)",
                                                          " Português (POR)", " Italiano (ITA)"};
 
@@ -149,8 +150,8 @@ void MainMenu::build_top_row(VBoxContainer& page) {
     list->add_theme_color_override("font_hover_color", Color{0, 0, 0, 1});
     use_menu_font(*list, PILL_TEXT_SIZE);
     list->id_pressed.connect(this, [this](int id) {
-        static constexpr std::array<const char*, 5> CODES = {"TR", "ENG", "ESP", "POR", "ITA"};
-        _change_language(id >= 0 && id < int(CODES.size()) ? CODES[size_t(id)] : "TR");
+        const bool known = id >= 0 && id < int(LANGUAGE_CODES.size());
+        _change_language(std::string(known ? LANGUAGE_CODES[size_t(id)] : DEFAULT_LANGUAGE));
     });
     lang_popup = list;
     pill->pressed.connect(this, [this] {
