@@ -7,8 +7,8 @@
 #include "engine/core/tween.h"
 #include "engine/platform/device.h"
 #include "engine/ui/ui.h"
+#include "kit/raised_button.h"
 #include "menu/main_menu.h"
-#include "menu/wip_kit.h"
 #include "state/global.h"
 
 namespace zf {

@@ -2,8 +2,8 @@
 // aimed at the menu beneath, and a panel centred on it holding a centred column. A dialog is
 // added as the menu's newest child, above everything shown at that moment.
 #include "engine/ui/ui.h"
+#include "kit/labels.h"
 #include "menu/main_menu.h"
-#include "menu/wip_kit.h"
 
 namespace zf {
 

@@ -7,8 +7,9 @@
 #include "engine/core/engine.h"
 #include "engine/data/text.h"
 #include "engine/ui/ui.h"
+#include "kit/raised_button.h"
 #include "menu/main_menu.h"
-#include "menu/wip_kit.h"
+#include "menu/menu_texts.h"
 #include "state/global.h"
 
 namespace zf {

@@ -4,7 +4,6 @@
 #include "engine/core/engine.h"
 #include "engine/ui/ui.h"
 #include "menu/main_menu.h"
-#include "menu/wip_kit.h"
 #include "state/global.h"
 
 namespace zf {

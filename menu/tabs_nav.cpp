@@ -8,7 +8,6 @@
 #include "engine/render/texture.h"
 #include "engine/ui/ui.h"
 #include "menu/main_menu.h"
-#include "menu/wip_kit.h"
 #include "state/global.h"
 
 namespace zf {

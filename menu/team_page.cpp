@@ -4,12 +4,12 @@
 // most of these their final colours; what is built here is their shape.
 #include <array>
 
-#include "engine/render/texture.h"
 #include "engine/platform/files.h"
+#include "engine/render/texture.h"
 #include "engine/ui/ui.h"
+#include "kit/raised_button.h"
 #include "menu/main_menu.h"
 #include "menu/page_sizes.h"
-#include "menu/wip_kit.h"
 #include "state/content/languages.h"
 #include "state/content/teams.h"
 #include "state/global.h"
