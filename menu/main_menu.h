@@ -41,6 +41,7 @@
 #include "engine/data/value.h"
 #include "engine/platform/listeners.h"
 #include "engine/ui/control.h"
+#include "features/menu_swipe.h"
 #include "state/content/themes.h"
 
 namespace zf {
@@ -130,10 +131,7 @@ public:
     Handle<Panel> shop_notification_dot;
 
     // --- Swipes (menu input) ---------------------------------------------------------------
-    Vec2 swipe_start{0, 0};
-    bool swipe_active = false;
-    std::string gesture_direction = "none";
-    float swipe_threshold = 60.0f;
+    MenuSwipe swipe;  // swipe_start, swipe_active, gesture_direction, swipe_threshold
 
     // --- Pages built later -----------------------------------------------------------------
     Handle<ScrollArea> stats_scroll;
@@ -222,9 +220,12 @@ public:
     void _toggle_burger_menu();
     void _open_settings();
     void setup_settings_overlay();
+    // CLOSE and the back request: the theme and the music levels in force at opening return.
+    void _close_settings();
 
     // --- Squad editor (squad_editor.cpp) ---------------------------------------------------
     void _open_player_list();
+    void setup_player_list_overlay();
 
     // --- Favourite team (favorite_team.cpp) ------------------------------------------------
     void _update_fav_buttons();
