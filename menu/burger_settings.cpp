@@ -131,9 +131,6 @@ std::shared_ptr<StyleBoxFlat> swatch_box(const ThemeRecord& theme, bool chosen) 
                     BoxSides::all(8));
 }
 
-// Places a label made by create_label_node.
-Label* adopt_label(Node& parent, Label* label) { return parent.add_child(std::unique_ptr<Label>(label)); }
-
 // A column that keeps its children centred.
 VBoxContainer* add_centred_column(Node& parent, const std::string& name, float separation) {
     auto* column = parent.make_child<VBoxContainer>(name);
@@ -335,7 +332,7 @@ void MainMenu::setup_settings_overlay() {
 
     auto* column = panel->make_child<VBoxContainer>("Column");
     column->add_theme_constant_override("separation", 18);
-    Label* title = adopt_label(*column, create_label_node("SETTINGS", white, 55));
+    Label* title = column->add_child(create_label_node("SETTINGS", white, 55));
     title->set_h_align(HorizontalAlign::Center);
 
     auto* scroll = column->make_child<ScrollArea>("Scroll");

@@ -1,4 +1,4 @@
-// The settings' working copy: fill, commit, restore and the live music preview.
+// The settings' working copy: fill, commit and restore.
 #include "menu/settings_copy.h"
 
 #include "state/global.h"
@@ -46,16 +46,6 @@ void restore_settings_in_force(const ValueMap& temp_settings, Global& g) {
     g.current_theme = copied(temp_settings, "original_theme").as_string(g.current_theme);
     g._update_bg_music_volume();
     g._update_goal_music_volume();
-}
-
-void preview_music_volume(const ValueMap& temp_settings, Global& g, std::string_view slider_id) {
-    const double master = copied(temp_settings, "master_vol").as_real(g.master_vol);
-    const ValueMap& channels = copied_channels(temp_settings, g.vol_settings);
-    if (slider_id == "MASTER" || slider_id == "menu_music") {
-        g._update_bg_music_volume(master, channels);
-    } else if (slider_id == "music") {
-        g._update_goal_music_volume(master, channels);
-    }
 }
 
 }  // namespace zf

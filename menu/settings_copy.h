@@ -11,8 +11,6 @@
 // opening. "collision" and "whistle" have no slider and travel through unchanged.
 #pragma once
 
-#include <string_view>
-
 #include "engine/data/value.h"
 
 namespace zf {
@@ -29,10 +27,5 @@ void commit_settings(ValueMap& temp_settings, Global& g);
 // CLOSE and the back request: the theme at opening is in force again (when the copy knows
 // it) and both music players take the committed volumes again.
 void restore_settings_in_force(const ValueMap& temp_settings, Global& g);
-
-// A volume slider moved (its value already in the copy): the music it concerns follows the
-// uncommitted levels. "MASTER" and "menu_music" move the menu music, "music" the goal music;
-// any other slider changes nothing that plays.
-void preview_music_volume(const ValueMap& temp_settings, Global& g, std::string_view slider_id);
 
 }  // namespace zf

@@ -76,9 +76,9 @@ public:
     void play_click();
     void _update_bg_music_volume();
     void _update_goal_music_volume();
-    // The same levels worked out from settings that are not committed (a live preview).
-    void _update_bg_music_volume(double master, const ValueMap& channels);
-    void _update_goal_music_volume(double master, const ValueMap& channels);
+    // The same for other settings than the committed ones (the settings' working copy).
+    void _apply_bg_music_volume(double master, const ValueMap& volumes);
+    void _apply_goal_music_volume(double master, const ValueMap& volumes);
     void play_goal_music();
     void trigger_vibration(int milliseconds = 500);
     TextureId get_team_logo(const std::string& team_name);

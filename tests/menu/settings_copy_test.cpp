@@ -1,10 +1,8 @@
 // The settings overlay's working copy: SAVE commits every setting at once; CLOSE and the back
-// request put back the saved theme and the saved music levels; the music follows the sliders.
+// request put back the saved theme and the saved music levels.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
-#include <vector>
 
 #include "engine/audio/audio_player.h"
 #include "engine/audio/audio_volume.h"
@@ -15,8 +13,6 @@ namespace zf::test {
 namespace {
 
 using SettingsCopyTest = StateTest;
-
-float db_of(double gain) { return 20.0f * std::log10(static_cast<float>(gain)); }
 
 TEST_F(SettingsCopyTest, SaveCommitsEverySettingOfTheCopyAtOnce) {
     Global& g = bare();
@@ -65,9 +61,9 @@ TEST_F(SettingsCopyTest, CloseBringsBackTheSavedThemeAndTheSavedMusicLevels) {
     temp.set("current_theme", "Siyah");
     g.current_theme = "Siyah";
     temp.set("master_vol", 0.0);
-    preview_music_volume(temp, g, "MASTER");
     temp["vol_settings"].set("music", 0.05);
-    preview_music_volume(temp, g, "music");
+    g._apply_bg_music_volume(0.0, *temp["vol_settings"].if_map());
+    g._apply_goal_music_volume(1.0, *temp["vol_settings"].if_map());
     EXPECT_EQ(g.bg_music_player->volume_db(), SILENCE_DB);
     EXPECT_NE(g.goal_music_player->volume_db(), goal_saved);
 
@@ -81,40 +77,6 @@ TEST_F(SettingsCopyTest, CloseBringsBackTheSavedThemeAndTheSavedMusicLevels) {
     g.current_theme = "Mor";
     restore_settings_in_force(ValueMap{}, g);
     EXPECT_EQ(g.current_theme, "Mor");
-}
-
-struct PreviewCase {
-    const char* what;
-    const char* slider;
-    double master;
-    ValueMap channels;
-    float menu_db, goal_db;  // NAN: that player keeps its level
-};
-
-TEST_F(SettingsCopyTest, TheMusicFollowsTheUncommittedSliders) {
-    const std::vector<PreviewCase> cases = {
-        {"master", "MASTER", 0.5, {{"menu_music", 0.4}, {"music", 0.2}}, db_of(0.5 * 0.4 * 1.113), NAN},
-        {"master without a menu-music channel", "MASTER", 0.5, {}, db_of(0.5 * 0.4 * 1.113), NAN},
-        {"master to zero", "MASTER", 0.0, {{"menu_music", 0.4}}, SILENCE_DB, NAN},
-        {"menu music", "menu_music", 0.8, {{"menu_music", 0.25}}, db_of(0.8 * 0.25 * 1.113), NAN},
-        {"menu music at the floor", "menu_music", 1.0, {{"menu_music", 0.005}}, SILENCE_DB, NAN},
-        {"goal music", "music", 0.7, {{"music", 0.3}}, NAN, db_of(0.7 * 0.3 * 1.1)},
-        {"goal music full is held at 0 dB", "music", 1.0, {{"music", 1.0}}, NAN, 0.0f},
-        {"goal music to zero", "music", 1.0, {{"music", 0.0}}, NAN, SILENCE_DB},
-        {"the stadium plays only in a match", "stadium", 0.1, {{"stadium", 0.0}}, NAN, NAN},
-    };
-    Global& g = start();
-    for (const PreviewCase& c : cases) {
-        g._update_bg_music_volume();
-        g._update_goal_music_volume();
-        const float menu_before = g.bg_music_player->volume_db();
-        const float goal_before = g.goal_music_player->volume_db();
-        const ValueMap temp{{"master_vol", c.master}, {"vol_settings", c.channels}};
-        preview_music_volume(temp, g, c.slider);
-        EXPECT_NEAR(g.bg_music_player->volume_db(), std::isnan(c.menu_db) ? menu_before : c.menu_db, 0.01) << c.what;
-        EXPECT_NEAR(g.goal_music_player->volume_db(), std::isnan(c.goal_db) ? goal_before : c.goal_db, 0.01) << c.what;
-        EXPECT_EQ(g.master_vol, 1.0) << c.what;  // nothing committed
-    }
 }
 
 }  // namespace
