@@ -71,8 +71,7 @@ Button* add_burger_entry(MainMenu& menu, Node& column, const BurgerEntry& entry)
     button->add_theme_constant_override("icon_max_width", BURGER_ICON);
     button->add_theme_constant_override("h_separation", 12);
     button->set_h_align(HorizontalAlign::Left);
-    if (menu.custom_font) button->add_theme_font_override("font", menu.custom_font);
-    button->add_theme_font_size_override("font_size", 24);
+    menu.use_menu_font(*button, 24);
     for (const char* colour : {"font_color", "font_hover_color", "font_pressed_color"})
         button->add_theme_color_override(colour, menu.white);
     button->add_theme_color_override("font_shadow_color", Color{0, 0, 0, 0.45f});
@@ -120,8 +119,7 @@ void open_studio_page(std::string_view path) {
 void style_menu_button(MainMenu& menu, Button& button, Vec2 size, float font_size) {
     button.set_custom_minimum_size(size);
     button.set_h_size_flags(SIZE_SHRINK_CENTER);
-    if (menu.custom_font) button.add_theme_font_override("font", menu.custom_font);
-    button.add_theme_font_size_override("font_size", font_size);
+    menu.use_menu_font(button, font_size);
     for (const char* colour : {"font_color", "font_hover_color", "font_pressed_color"})
         button.add_theme_color_override(colour, menu.white);
 }
@@ -188,6 +186,7 @@ void build_audio_section(MainMenu& menu, VBoxContainer& content) {
     auto* section = add_centred_column(content, "AudioSection", 12);
     menu.add_section_header(*section, "SEC_AUDIO");
     auto* grid = section->make_child<GridContainer>(2, "Volumes");
+    grid->set_h_size_flags(SIZE_SHRINK_CENTER);  // clear of the scroll bar
     grid->add_theme_constant_override("h_separation", 20);
     grid->add_theme_constant_override("v_separation", 18);
     menu.add_slider_to_grid(*grid, "MASTER", "LBL_MASTER", menu.temp_settings["master_vol"].as_real(1.0), 0.0, 1.0);
@@ -226,7 +225,7 @@ void build_account_section(MainMenu& menu, VBoxContainer& content) {
 
     auto* privacy = column->make_child<Button>(menu.LANG("PRIVACY_POLICY"), "PrivacyButton");
     style_menu_button(menu, *privacy, LINK_BUTTON_SIZE, 26);
-    apply_3d_style_to_button(*privacy, menu.active_theme->bg_bottom.darkened(0.32f), std::nullopt, 14, 4, 14, 6);
+    apply_3d_style_to_button(*privacy, menu.active_theme->bg_bottom.lightened(0.12f), std::nullopt, 14, 4, 14, 6);
     menu.register_label(*privacy, "PRIVACY_POLICY", LabelKind::button);
     privacy->pressed.connect(&menu, [] {
         global().play_click();
@@ -237,7 +236,7 @@ void build_account_section(MainMenu& menu, VBoxContainer& content) {
     if (const std::string host = web_host(settings::STUDIO_WEB_URL); !host.empty()) {
         auto* site = column->make_child<Button>(host + " \u2197", "WebSiteButton");
         style_menu_button(menu, *site, LINK_BUTTON_SIZE, 24);
-        apply_3d_style_to_button(*site, menu.active_theme->bg_bottom.darkened(0.32f), std::nullopt, 14, 4, 14, 6);
+        apply_3d_style_to_button(*site, menu.active_theme->bg_bottom.lightened(0.12f), std::nullopt, 14, 4, 14, 6);
         site->pressed.connect(&menu, [] {
             global().play_click();
             open_studio_page({});
@@ -254,8 +253,8 @@ void build_settings_footer(MainMenu& menu, VBoxContainer& column) {
     auto* close_btn = row->make_child<Button>(menu.LANG("CLOSE"), "CloseButton");
     auto* save_btn = row->make_child<Button>(menu.LANG("SAVE"), "SaveButton");
     for (Button* button : {close_btn, save_btn}) style_menu_button(menu, *button, FOOTER_BUTTON_SIZE, 30);
-    apply_3d_style_to_button(*close_btn, theme.bg_bottom.darkened(0.32f), CLOSE_EDGE, 14, 5);
-    apply_3d_style_to_button(*save_btn, theme.bg_bottom.darkened(0.32f), theme.accent, 14, 5);
+    apply_3d_style_to_button(*close_btn, theme.bg_bottom.lightened(0.12f), CLOSE_EDGE, 14, 5);
+    apply_3d_style_to_button(*save_btn, theme.bg_bottom.lightened(0.12f), theme.accent, 14, 5);
     menu.register_label(*close_btn, "CLOSE", LabelKind::button);
     menu.register_label(*save_btn, "SAVE", LabelKind::button);
     close_btn->pressed.connect(&menu, [&menu] { menu._close_settings(); });
@@ -313,25 +312,17 @@ void MainMenu::_open_settings() {
 
 void MainMenu::setup_settings_overlay() {
     const ThemeRecord& theme = *active_theme;
-    auto* layer = make_child<Control>("SettingsOverlay");
-    layer->set_anchors_and_offsets_preset(LayoutPreset::FullRect);  // nothing behind it takes a press
+    // A clear full-screen layer: nothing behind the overlay takes a press while it is shown.
+    ColorRect* layer = add_dimmer(0.0f, "SettingsOverlay");
     layer->hide();
     settings_overlay = layer;
-
-    auto* centre = layer->make_child<CenterContainer>("Centre");
-    centre->set_anchors_and_offsets_preset(LayoutPreset::FullRect);
-    centre->set_offset(Side::Top, 2 * SETTINGS_DROP);  // the centre moves down by half of it
-    centre->set_mouse_filter(MouseFilter::Ignore);
-    auto* panel = centre->make_child<PanelContainer>("Panel");
     auto box = flat_box(theme.bg_bottom.darkened(0.2f), theme.accent, BoxSides::all(4), 25, {30, 24, 30, 24});
     box->shadow_color = Color{0, 0, 0, 0.6f};
     box->shadow_size = 40;
     box->shadow_offset = {0, 12};
-    panel->add_theme_style_override("panel", box);
-    panel->set_custom_minimum_size({SETTINGS_MIN_WIDTH, 0});
-
-    auto* column = panel->make_child<VBoxContainer>("Column");
-    column->add_theme_constant_override("separation", 18);
+    VBoxContainer* column = add_dialog_column(*layer, box, SETTINGS_MIN_WIDTH, 18);
+    // The centring box starts twice the drop lower, so the panel's centre moves down by the drop.
+    layer->get_node_as<Control>("Centre")->set_offset(Side::Top, 2 * SETTINGS_DROP);
     Label* title = column->add_child(create_label_node("SETTINGS", white, 55));
     title->set_h_align(HorizontalAlign::Center);
 

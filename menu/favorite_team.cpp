@@ -8,6 +8,7 @@
 
 #include "engine/data/text.h"
 #include "engine/ui/ui.h"
+#include "kit/labels.h"
 #include "menu/main_menu.h"
 #include "state/global.h"
 
@@ -34,20 +35,16 @@ constexpr FavLook PLAIN_LOOK{Color::rgba8(0, 20, 45, 175), Color::rgba8(255, 255
                              Color::rgba8(0, 0, 0, 90), 6, Color::rgba8(240, 245, 255)};
 constexpr Color PLAIN_HOVER_FACE = Color::rgba8(0, 35, 75, 210);
 
-constexpr Color CONFIRM_DIMMER = Color::rgba8(0, 0, 0, 180);
+constexpr float CONFIRM_DIMMER_ALPHA = 180 / 255.0f;
 constexpr float CONFIRM_MIN_WIDTH = 600;
 constexpr Vec2 CONFIRM_BUTTON_SIZE{200, 65};
 constexpr Color CANCEL_FACE = Color::rgba8(60, 60, 80, 220);
 
 std::shared_ptr<StyleBoxFlat> pill(const FavLook& look, Color face, Color border, float bottom, float top_margin) {
-    auto box = std::make_shared<StyleBoxFlat>();
-    box->bg_color = face;
-    box->border_color = border;
-    box->border_width = {look.border_width, look.border_width, look.border_width, bottom};
-    box->corner_radius = BoxCorners::all(24);
+    auto box = flat_box(face, border, {look.border_width, look.border_width, look.border_width, bottom}, 24,
+                        {14, top_margin, 14, 4});
     box->shadow_color = look.glow;
     box->shadow_size = look.glow_size;
-    box->content_margins = {14, top_margin, 14, 4};
     return box;
 }
 
@@ -62,18 +59,6 @@ void apply_fav_look(Button& button, bool is_favorite, Color accent) {
     button.add_theme_style_override("pressed", pill(look, look.face, look.border, 1, 6));
 }
 
-// A centred label in the menu font that lets presses through to what is under it.
-Label* add_centred_text(MainMenu& menu, Node& parent, const std::string& text, float size, Color color) {
-    auto* label = parent.make_child<Label>(text, "Text");
-    if (menu.custom_font) label->add_theme_font_override("font", menu.custom_font);
-    label->add_theme_font_size_override("font_size", size);
-    label->add_theme_color_override("font_color", color);
-    label->set_h_align(HorizontalAlign::Center);
-    label->set_v_align(VerticalAlign::Center);
-    label->set_mouse_filter(MouseFilter::Ignore);
-    return label;
-}
-
 void show_fav_state(MainMenu& menu, Button& button, bool is_favorite) {
     for (Node* old : button.children()) old->queue_free();
     button.set_text({});
@@ -81,26 +66,12 @@ void show_fav_state(MainMenu& menu, Button& button, bool is_favorite) {
     button.set_h_size_flags(SIZE_SHRINK_CENTER);
     button.set_disabled(is_favorite);
     apply_fav_look(button, is_favorite, menu.active_theme ? menu.active_theme->accent : GOLD);
-    Label* text = add_centred_text(menu, button, menu.LANG(is_favorite ? "FAV_YOURS" : "FAV_MAKE"), FAV_TEXT_SIZE,
-                                   is_favorite ? GOLD_LOOK.text : PLAIN_LOOK.text);
+    LabelLook look{FAV_TEXT_SIZE, is_favorite ? GOLD_LOOK.text : PLAIN_LOOK.text};
+    Label* text = add_label(button, "Text", menu.LANG(is_favorite ? "FAV_YOURS" : "FAV_MAKE"), look, menu.custom_font);
     text->set_anchors_and_offsets_preset(LayoutPreset::FullRect);
-}
-
-// A dialog button with the same face in every state.
-Button* add_confirm_button(MainMenu& menu, Node& row, const std::string& name, const std::string& text, Color face,
-                           Color text_color) {
-    auto* button = row.make_child<Button>(text, name);
-    button->set_custom_minimum_size(CONFIRM_BUTTON_SIZE);
-    auto box = std::make_shared<StyleBoxFlat>();
-    box->bg_color = face;
-    box->corner_radius = BoxCorners::all(12);
-    box->content_margins = {16, 8, 16, 8};
-    for (const char* state : {"normal", "hover", "pressed", "disabled"}) button->add_theme_style_override(state, box);
-    for (const char* colour : {"font_color", "font_hover_color", "font_pressed_color"})
-        button->add_theme_color_override(colour, text_color);
-    if (menu.custom_font) button->add_theme_font_override("font", menu.custom_font);
-    button->add_theme_font_size_override("font_size", 28);
-    return button;
+    text->set_h_align(HorizontalAlign::Center);
+    text->set_v_align(VerticalAlign::Center);
+    text->set_mouse_filter(MouseFilter::Ignore);
 }
 
 }  // namespace
@@ -127,47 +98,32 @@ void MainMenu::_set_favorite_team(bool is_home) {
 
 void MainMenu::show_fav_change_confirmation(const std::string& target_team) {
     const ThemeRecord& theme = *active_theme;
-    auto* dimmer = make_child<ColorRect>(CONFIRM_DIMMER, "FavConfirm");
-    dimmer->set_anchors_and_offsets_preset(LayoutPreset::FullRect);  // takes every press
-    auto* centre = dimmer->make_child<CenterContainer>("Centre");
-    centre->set_anchors_and_offsets_preset(LayoutPreset::FullRect);
-    centre->set_mouse_filter(MouseFilter::Ignore);
-
-    auto* dialog = centre->make_child<PanelContainer>("Dialog");
-    auto box = std::make_shared<StyleBoxFlat>();
-    box->bg_color = theme.bg_bottom;
-    box->border_color = theme.accent;
-    box->border_width = BoxSides::all(3);
-    box->corner_radius = BoxCorners::all(20);
-    box->shadow_color = Color::rgba8(0, 0, 0, 150);
-    box->shadow_size = 30;
-    box->content_margins = {40, 35, 40, 35};
-    dialog->add_theme_style_override("panel", box);
-    dialog->set_custom_minimum_size({CONFIRM_MIN_WIDTH, 0});
-
-    auto* column = dialog->make_child<VBoxContainer>("Content");
-    column->add_theme_constant_override("separation", 25);
-    add_centred_text(*this, *column, LANG("FAV_CONFIRM_TITLE"), 44, theme.accent)->set_name("Title");
-    Label* question = add_centred_text(*this, *column, text_replace_all(LANG("FAV_CONFIRM_DESC"), "%s", target_team),
-                                       28, white);
-    question->set_name("Question");
-    question->set_wrap(TextWrap::Word);
+    ColorRect* dimmer = add_dimmer(CONFIRM_DIMMER_ALPHA, "FavConfirm");
+    auto look = flat_box(theme.bg_bottom, theme.accent, BoxSides::all(3), 20, {40, 35, 40, 35});
+    look->shadow_color = Color::rgba8(0, 0, 0, 150);
+    look->shadow_size = 30;
+    VBoxContainer* column = add_dialog_column(*dimmer, look, CONFIRM_MIN_WIDTH, 25);
+    add_dialog_text(*column, LANG("FAV_CONFIRM_TITLE"), 44, theme.accent)->set_name("Title");
+    add_dialog_text(*column, text_replace_all(LANG("FAV_CONFIRM_DESC"), "%s", target_team), 28, white)
+        ->set_name("Question");
 
     auto* row = column->make_child<HBoxContainer>("Buttons");
     row->set_alignment(BoxAlignment::Center);
     row->add_theme_constant_override("separation", 20);
-    Button* cancel = add_confirm_button(*this, *row, "CancelButton", LANG("SHOP_CANCEL"), CANCEL_FACE, white);
-    Button* confirm = add_confirm_button(*this, *row, "ConfirmButton", LANG("CONFIRM_YES"), theme.accent, white);
+    Button* cancel = add_flat_button(*row, LANG("SHOP_CANCEL"), CONFIRM_BUTTON_SIZE, 28, CANCEL_FACE, white);
+    Button* confirm = add_flat_button(*row, LANG("CONFIRM_YES"), CONFIRM_BUTTON_SIZE, 28, theme.accent, white);
+    cancel->set_name("CancelButton");
+    confirm->set_name("ConfirmButton");
 
-    Handle<Control> handle(dimmer);
-    cancel->pressed.connect(this, [handle] {
+    Handle<Control> dialog(dimmer);
+    cancel->pressed.connect(this, [dialog] {
         global().play_click();
-        if (handle) handle->queue_free();
+        if (dialog) dialog->queue_free();
     });
-    confirm->pressed.connect(this, [this, handle, target_team] {
+    confirm->pressed.connect(this, [this, dialog, target_team] {
         global().play_click();
         _execute_favorite_team_change(target_team);
-        if (handle) handle->queue_free();
+        if (dialog) dialog->queue_free();
     });
 }
 

@@ -66,16 +66,10 @@ SquadEditor::SquadEditor(MainMenu& menu) : ColorRect(SQUAD_DIMMER, "PlayerListOv
 }
 
 void SquadEditor::build_panel() {
-    const ThemeRecord& theme = *menu_.active_theme;
-    auto* centre = make_child<CenterContainer>("Centre");
-    centre->set_anchors_and_offsets_preset(LayoutPreset::FullRect);
-    centre->set_offset(Side::Top, 2 * PANEL_DROP);  // the centre moves down by half of it
-    centre->set_mouse_filter(MouseFilter::Ignore);
-    auto* panel = centre->make_child<PanelContainer>("Panel");
-    panel->add_theme_style_override("panel", squad_panel_box(theme));
-    panel->set_custom_minimum_size({PANEL_MIN_WIDTH, 0});
-    auto* column = panel->make_child<VBoxContainer>("Column");
-    column->add_theme_constant_override("separation", 14);
+    VBoxContainer* column = menu_.add_dialog_column(*this, squad_panel_box(*menu_.active_theme), PANEL_MIN_WIDTH, 14);
+    column->set_alignment(BoxAlignment::Begin);
+    // The centring box starts twice the drop lower, so the panel's centre moves down by the drop.
+    get_node_as<Control>("Centre")->set_offset(Side::Top, 2 * PANEL_DROP);
     build_header(*column);
 
     Label* message = add_squad_text(menu_, *column, "Message", {}, 24, SQUAD_MESSAGE_COLOR);
@@ -115,8 +109,7 @@ void SquadEditor::build_header(VBoxContainer& column) {
 
     auto* name = column.make_child<Button>("", "TeamNameButton");
     set_no_look(*name);
-    if (menu_.custom_font) name->add_theme_font_override("font", menu_.custom_font);
-    name->add_theme_font_size_override("font_size", 32);
+    menu_.use_menu_font(*name, 32);
     for (const char* colour : {"font_color", "font_hover_color", "font_pressed_color"})
         name->add_theme_color_override(colour, SQUAD_GOLD);
     name->set_h_size_flags(SIZE_SHRINK_CENTER);
@@ -143,7 +136,7 @@ void SquadEditor::build_footer(VBoxContainer& column) {
     auto* save_btn = row->make_child<Button>(menu_.LANG("SAVE"), "SaveButton");
     close_btn->set_custom_minimum_size(FOOTER_BUTTON_SIZE);
     save_btn->set_custom_minimum_size(FOOTER_BUTTON_SIZE);
-    apply_squad_raised_look(menu_, *close_btn, theme.bg_bottom.darkened(0.3f), 14, 4, 30);
+    apply_squad_raised_look(menu_, *close_btn, theme.bg_bottom.lightened(0.12f), 14, 4, 30);
     apply_squad_raised_look(menu_, *save_btn, SAVE_GREEN, 14, 4, 30);
     close_btn->pressed.connect(this, [this] { close(); });
     save_btn->pressed.connect(this, [this] { save(); });

@@ -48,16 +48,14 @@ void apply_squad_raised_look(MainMenu& menu, Button& button, Color face, float c
     apply_3d_style_to_button(button, face, std::nullopt, corner, depth, 10, 6);
     for (const char* colour : {"font_color", "font_hover_color", "font_pressed_color"})
         button.add_theme_color_override(colour, menu.white);
-    if (menu.custom_font) button.add_theme_font_override("font", menu.custom_font);
-    button.add_theme_font_size_override("font_size", font_size);
+    menu.use_menu_font(button, font_size);
 }
 
 void style_squad_field(MainMenu& menu, TextField& field, std::shared_ptr<StyleBox> box, float font_size) {
     if (!box) box = std::make_shared<StyleBoxEmpty>();
     field.add_theme_style_override("normal", box);
     field.add_theme_style_override("focus", std::make_shared<StyleBoxEmpty>());  // alike when focused
-    if (menu.custom_font) field.add_theme_font_override("font", menu.custom_font);
-    field.add_theme_font_size_override("font_size", font_size);
+    menu.use_menu_font(field, font_size);
     field.add_theme_color_override("font_color", menu.white);
 }
 
@@ -66,6 +64,12 @@ std::shared_ptr<StyleBoxFlat> squad_panel_box(const ThemeRecord& theme) {
     box->shadow_color = Color::rgba8(0, 0, 0, 160);
     box->shadow_size = 30;
     box->shadow_offset = {0, 10};
+    return box;
+}
+
+std::shared_ptr<StyleBoxFlat> squad_picker_box(const ThemeRecord& theme) {
+    auto box = squad_panel_box(theme);
+    box->bg_color = theme.bg_bottom.lightened(0.06f);  // so that the team buttons stand out
     return box;
 }
 

@@ -42,6 +42,7 @@ void apply_squad_raised_look(MainMenu& menu, Button& button, Color face, float c
 void style_squad_field(MainMenu& menu, TextField& field, std::shared_ptr<StyleBox> box, float font_size);
 
 std::shared_ptr<StyleBoxFlat> squad_panel_box(const ThemeRecord& theme);
+std::shared_ptr<StyleBoxFlat> squad_picker_box(const ThemeRecord& theme);
 std::shared_ptr<StyleBoxFlat> squad_badge_box();
 // The number box and the name field: their borders show whether the row is the captain's.
 std::shared_ptr<StyleBoxFlat> squad_number_box(const ThemeRecord& theme, Color edge);

@@ -5,7 +5,6 @@
 
 #include "engine/data/text.h"
 #include "engine/ui/ui.h"
-#include "kit/raised_button.h"
 #include "menu/main_menu.h"
 #include "menu/squad_editor.h"
 #include "menu/squad_editor_look.h"
@@ -29,19 +28,6 @@ constexpr Vec2 CLOSE_SIZE{200, 56};
 constexpr Color CLOSE_RED = Color::rgba8(220, 50, 50);
 constexpr Color DARK_TEXT = Color::rgba8(20, 15, 0);
 
-// A team button with the same flat face in every state.
-Button* add_team_button(MainMenu& menu, Node& grid, const std::string& team, Color face, Color text) {
-    auto* button = grid.make_child<Button>(team, "Team");
-    button->set_custom_minimum_size(TEAM_BUTTON_SIZE);
-    auto box = flat_box(face, 12, {8, 4, 8, 4});
-    for (const char* state : {"normal", "hover", "pressed"}) button->add_theme_style_override(state, box);
-    for (const char* colour : {"font_color", "font_hover_color", "font_pressed_color"})
-        button->add_theme_color_override(colour, text);
-    if (menu.custom_font) button->add_theme_font_override("font", menu.custom_font);
-    button->add_theme_font_size_override("font_size", 26);
-    return button;
-}
-
 }  // namespace
 
 void SquadEditor::open_team_picker() {
@@ -51,15 +37,9 @@ void SquadEditor::open_team_picker() {
     auto* dimmer = make_child<ColorRect>(PICKER_DIMMER, "TeamPicker");
     dimmer->set_anchors_and_offsets_preset(LayoutPreset::FullRect);
     picker_ = dimmer;
-    auto* centre = dimmer->make_child<CenterContainer>("Centre");
-    centre->set_anchors_and_offsets_preset(LayoutPreset::FullRect);
-    centre->set_mouse_filter(MouseFilter::Ignore);
-    auto* panel = centre->make_child<PanelContainer>("Panel");
-    panel->add_theme_style_override("panel", squad_panel_box(*menu_.active_theme));
-    panel->set_custom_minimum_size({PICKER_WIDTH, std::min(PICKER_HEIGHT_SHARE * screen_h, PICKER_MAX_HEIGHT)});
-
-    auto* column = panel->make_child<VBoxContainer>("Column");
-    column->add_theme_constant_override("separation", 14);
+    VBoxContainer* column = menu_.add_dialog_column(*dimmer, squad_picker_box(*menu_.active_theme), PICKER_WIDTH, 14);
+    static_cast<Control*>(column->parent())->set_custom_minimum_size(
+        {PICKER_WIDTH, std::min(PICKER_HEIGHT_SHARE * screen_h, PICKER_MAX_HEIGHT)});
     add_squad_text(menu_, *column, "Title", menu_.LANG("SELECT_TEAM"), 36, menu_.white, 3)
         ->set_h_align(HorizontalAlign::Center);
 
@@ -102,9 +82,9 @@ void SquadEditor::populate_team_buttons(const std::string& search) {
     for (const TeamRecord& team : teams()) {
         if (!query.empty() && !text_contains(text_to_lower(team.name), query)) continue;
         const bool is_target = team.name == target;
-        Button* button = add_team_button(menu_, *picker_grid_.get(), team.name,
-                                         is_target ? theme.accent : theme.bg_bottom.darkened(0.28f),
-                                         is_target ? target_text : menu_.white);
+        Button* button = menu_.add_flat_button(*picker_grid_.get(), team.name, TEAM_BUTTON_SIZE, 26,
+                                               is_target ? theme.accent : theme.bg_bottom.darkened(0.28f),
+                                               is_target ? target_text : menu_.white);
         button->pressed.connect(this, [this, name = team.name] {
             global().play_click();
             load_team_players(name);
