@@ -10,6 +10,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/ui.h"
 #include "menu/main_menu.h"
+#include "menu/menu_texts.h"
 #include "state/global.h"
 
 namespace zf {
@@ -69,7 +70,7 @@ void MainMenu::use_menu_font(Control& control, float size) const {
 }
 
 std::unique_ptr<Label> MainMenu::create_label_node(const std::string& key, Color color, float font_size) {
-    auto label = std::make_unique<Label>(LANG(key));
+    auto label = std::make_unique<Label>(menu_label_text(global().current_lang, key));
     use_menu_font(*label, font_size);
     label->add_theme_color_override("font_color", color);
     label->add_theme_color_override("font_shadow_color", Color::rgba8(0, 0, 0, 200));

@@ -1,38 +1,17 @@
 // Pictures of the main menu drawn by the real headless renderer, in a short (720 x 1280) or a
-// tall (720 x 1560) window, each also written to <build>/menu_shots/ for a person to open;
-// and pixel helpers to check what they show.
+// tall (720 x 1560) window, each also written to <build>/menu_shots/ for a person to open.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <filesystem>
 #include <string>
 
 #include "engine/platform/sdl/sdl_backend.h"
 #include "menu_world.h"
+#include "support/pixels.h"
 
 namespace zf::test {
-
-struct Pixel {
-    int r, g, b;
-};
-
-inline Pixel pixel_at(const Image& shot, Vec2 p) {
-    const size_t at = (size_t(p.y) * size_t(shot.width) + size_t(p.x)) * 4;
-    return {shot.rgba[at], shot.rgba[at + 1], shot.rgba[at + 2]};
-}
-
-inline Pixel pixel_of(Color c) {
-    return {int(std::lround(c.r * 255)), int(std::lround(c.g * 255)), int(std::lround(c.b * 255))};
-}
-
-inline void expect_near(Pixel seen, Pixel wanted, int slack, const char* where) {
-    SCOPED_TRACE(where);
-    EXPECT_NEAR(seen.r, wanted.r, slack);
-    EXPECT_NEAR(seen.g, wanted.g, slack);
-    EXPECT_NEAR(seen.b, wanted.b, slack);
-}
 
 // The window height is the test's parameter.
 class MenuPictures : public ::testing::TestWithParam<float> {

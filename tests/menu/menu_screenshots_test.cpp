@@ -26,8 +26,9 @@ TEST_P(MenuPictures, FilteredAndSearchedLists) {
     world.frames();
     ASSERT_TRUE(take("list_filtered_national").valid());
     world.tap(menu->search_bar_away.get());
-    world.type("fc");
-    ASSERT_TRUE(take("list_searched_fc").valid());
+    world.type("sk");
+    ASSERT_TRUE(take("list_searched_sk").valid());
+    EXPECT_FALSE(list_texts(*menu->away_list).empty());
 }
 
 TEST_P(MenuPictures, LanguageListOpen) {
