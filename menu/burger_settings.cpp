@@ -107,8 +107,10 @@ std::string web_host(std::string_view address) {
     return std::string(address.substr(0, address.find('/')));
 }
 
+// A page of the studio's site (its home page for an empty path) in the system browser.
 void open_studio_page(std::string_view path) {
-    const std::string address = settings::STUDIO_WEB_URL;
+    std::string address = settings::STUDIO_WEB_URL;
+    while (!address.empty() && address.back() == '/') address.pop_back();
     if (address.empty()) {
         log_line("[MainMenu] This build has no studio web address; the page is not opened.");
         return;
