@@ -17,12 +17,15 @@
 //   menu/sign_in_prompt.cpp         the guest's sign-in prompt
 //   menu/language_start.cpp         language change, start button, start of a match
 //   menu/tabs_nav.cpp               tab row, skeleton pages, tab switch, navigation bar
-//   menu/burger_settings.cpp        burger menu and settings overlay
-//   menu/squad_editor.cpp           squad editor
+//   menu/burger_settings.cpp        burger menu and settings overlay (its working copy:
+//                                   settings_copy.cpp)
+//   menu/squad_editor.cpp           squad editor (its rules: squad_rules.cpp; its team
+//                                   picker and look: squad_team_picker.cpp, squad_editor_look.cpp)
 //   menu/favorite_team.cpp          favourite buttons and the favourite change
 //   features/stats_tab.cpp          statistics page
 //   features/shop_tab.cpp           shop page and the shop's notification dot
-//   features/menu_input.cpp         arrow keys, swipes and the back request
+//   features/menu_input.cpp         arrow keys, swipes and the back request (the swipe
+//                                   rule: menu_swipe.cpp)
 //   features/rewarded_videos.cpp    rewarded videos and their events
 //   features/prize_dialog.cpp       prize dialog
 //   features/daily_quests_overlay.cpp, features/lucky_wheel_overlay.cpp,
