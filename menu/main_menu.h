@@ -20,12 +20,15 @@
 //   menu/menu_texts.*               the menu's text table, read through LANG
 //   menu/language_start.cpp         language change, start button, start of a match
 //   menu/tabs_nav.cpp               tab row, skeleton pages, tab switch, navigation bar
-//   menu/burger_settings.cpp        burger menu and settings overlay
-//   menu/squad_editor.cpp           squad editor
+//   menu/burger_settings.cpp        burger menu and settings overlay (its working copy:
+//                                   settings_copy.cpp)
+//   menu/squad_editor.cpp           squad editor (its rules: squad_rules.cpp; its team
+//                                   picker and look: squad_team_picker.cpp, squad_editor_look.cpp)
 //   menu/favorite_team.cpp          favourite buttons and the favourite change
 //   features/stats_tab.cpp          statistics page
 //   features/shop_tab.cpp           shop page and the shop's notification dot
-//   features/menu_input.cpp         arrow keys, swipes and the back request
+//   features/menu_input.cpp         arrow keys, swipes and the back request (the swipe
+//                                   rule: menu_swipe.cpp)
 //   features/rewarded_videos.cpp    rewarded videos and their events
 //   features/prize_dialog.cpp       prize dialog
 //   features/daily_quests_overlay.cpp, features/lucky_wheel_overlay.cpp,
@@ -45,6 +48,7 @@
 #include "engine/data/value.h"
 #include "engine/platform/listeners.h"
 #include "engine/ui/control.h"
+#include "features/menu_swipe.h"
 #include "state/content/themes.h"
 
 namespace zf {
@@ -137,10 +141,7 @@ public:
     Handle<Panel> shop_notification_dot;
 
     // --- Swipes (menu input) ---------------------------------------------------------------
-    Vec2 swipe_start{0, 0};
-    bool swipe_active = false;
-    std::string gesture_direction = "none";
-    float swipe_threshold = 60.0f;
+    MenuSwipe swipe;  // swipe_start, swipe_active, gesture_direction, swipe_threshold
 
     // --- Pages built later -----------------------------------------------------------------
     Handle<ScrollArea> stats_scroll;
@@ -248,9 +249,12 @@ public:
     void _toggle_burger_menu();
     void _open_settings();
     void setup_settings_overlay();
+    // CLOSE and the back request: the theme and the music levels in force at opening return.
+    void _close_settings();
 
     // --- Squad editor (squad_editor.cpp) ---------------------------------------------------
     void _open_player_list();
+    void setup_player_list_overlay();
 
     // --- Favourite team (favorite_team.cpp) ------------------------------------------------
     void _update_fav_buttons();

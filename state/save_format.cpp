@@ -8,6 +8,7 @@
 
 #include "engine/data/json.h"
 #include "engine/data/sha256.h"
+#include "state/squad_order.h"
 
 namespace zf {
 
@@ -166,6 +167,8 @@ std::string save_signature(std::string_view payload, std::string_view salt) {
 Value assemble_profile(const SavedProfile& profile) {
     ValueMap object;
     for (const ProfileKey& entry : PROFILE_KEYS) object.set(entry.key, member_value(entry, profile));
+    ValueMap squad_orders = squad_row_orders(profile.custom_player_names);
+    if (!squad_orders.empty()) object.set(SQUAD_ORDER_KEY, std::move(squad_orders));
     return object;
 }
 
@@ -209,6 +212,9 @@ std::vector<std::string> apply_profile(const Value& profile, SavedProfile& into)
         if (!stored) continue;
         if (std::optional<std::string> line = apply_key(entry, *stored, into)) skipped.push_back(std::move(*line));
     }
+    // Squad names read from this file come back in the order of their rows.
+    const Value* squads = object->find("custom_player_names");
+    if (squads && squads->is_map()) restore_squad_row_orders(into.custom_player_names, profile[SQUAD_ORDER_KEY]);
     return skipped;
 }
 

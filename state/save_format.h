@@ -1,10 +1,11 @@
 // The two save files as text, free of the engine so any content can be fed to them.
 //
 // Progression file: a JSON object {"payload": <profile JSON as a string>, "signature":
-// <sha256 hex of payload + salt>}. The profile object holds the 29 saved members; the
-// writer orders keys by code point, so the table order below only fixes how the profile
-// is assembled and applied. Match-history file: a JSON array of match records, oldest
-// first, at most MATCH_HISTORY_LIMIT.
+// <sha256 hex of payload + salt>}. The profile object holds the 29 saved members, plus the
+// squads' row order when a squad has two or more entries (squad_order.h); the writer orders
+// keys by code point, so the table order below only fixes how the profile is assembled and
+// applied. Match-history file: a JSON array of match records, oldest first, at most
+// MATCH_HISTORY_LIMIT.
 //
 // Reading is orderly for any bytes: a document that is not an object, or an envelope whose
 // payload is not a string or does not parse, is damaged; a stored value of the wrong kind for its member is
@@ -31,7 +32,7 @@ inline constexpr std::string_view CORRUPTED_STATS_FILE = "stats.json.corrupted";
 inline constexpr size_t SAVE_FILE_MAX_BYTES = 16 * 1024 * 1024;
 inline constexpr size_t MATCH_HISTORY_LIMIT = 100;
 
-// The keys of the profile object, in the order it is assembled and applied.
+// The keys of the 29 saved members, in the order they are assembled and applied.
 std::vector<std::string_view> profile_keys();
 
 // SHA-256 over the payload's bytes followed by the salt, as 64 lowercase hex digits.

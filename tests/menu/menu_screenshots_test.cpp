@@ -2,54 +2,10 @@
 // (720 x 1560, 19.5:9) window: the team page in Turkish and Italian, a filtered and a searched
 // list, the language list, the sign-in prompt, a toast, the exit confirmation and both
 // skeleton pages. Each picture is written to <build>/menu_shots/ for a person to open.
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <filesystem>
-
-#include "engine/platform/sdl/sdl_backend.h"
-#include "menu_world.h"
-#include "support/pixels.h"
+#include "menu_pictures.h"
 
 namespace zf::test {
 namespace {
-
-class MenuPictures : public ::testing::TestWithParam<float> {
-protected:
-    MenuWorld world{GetParam()};
-    SdlBackend backend;
-    Image shot;
-    bool capture = false;
-    MainMenu* menu = nullptr;
-
-    void SetUp() override {
-        EngineConfig headless;
-        headless.headless = true;
-        headless.window_width = 720;
-        headless.window_height = int(GetParam());
-        if (!backend.open(headless, "menu")) GTEST_SKIP() << "no headless renderer here";
-        world.engine->draw_pass = [this] {
-            compositor().build(world.engine->root(), world.frame_list);
-            backend.render(world.frame_list, {0, 0, 0, 1});
-            if (capture) shot = backend.read_frame();
-            backend.present();
-        };
-        menu = world.open_menu();
-    }
-    void TearDown() override { backend.close(); }
-
-    // Draws one more frame and keeps it, also as a PNG named after the state and the height.
-    const Image& take(const std::string& name) {
-        capture = true;
-        world.frames();
-        capture = false;
-        const std::string folder = std::string(ZF_BUILD_DIR) + "/menu_shots";
-        std::filesystem::create_directories(folder);
-        image_write_png(shot, folder + "/" + name + "_" + std::to_string(int(GetParam())) + ".png");
-        return shot;
-    }
-    Vec2 inside(const Control* control, Vec2 offset) const { return control->global_rect().pos() + offset; }
-};
 
 TEST_P(MenuPictures, TeamPageInTurkishAndItalian) {
     const Image& turkish = take("team_page_tr");

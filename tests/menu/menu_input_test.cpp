@@ -1,0 +1,150 @@
+// The main menu's own input: arrow keys and swipes switch the tab (not while the settings
+// are shown), vertical drags scroll the statistics and shop pages, and the back request
+// closes the settings, else the squad editor, else asks whether to leave.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "menu/squad_editor.h"
+#include "menu_world.h"
+
+namespace zf::test {
+namespace {
+
+class MenuInputTest : public ::testing::Test {
+protected:
+    MenuWorld world;
+    MainMenu* menu = world.open_menu();
+
+    void key(Key k, bool repeat = false) {
+        world.engine->push_event(InputEvent::key_down(k, repeat));
+        world.frames();
+    }
+    void back() {
+        world.engine->push_event(InputEvent::back());
+        world.frames();
+    }
+    // A finger pressed at from, moved to `to` in even steps (one frame each), and lifted.
+    void swipe(Vec2 from, Vec2 to, int steps = 8) {
+        auto touch = [](InputEvent e) {
+            e.is_touch = true;
+            e.pointer_id = 0;
+            e.button = MOUSE_LEFT;
+            return e;
+        };
+        world.engine->push_event(touch(InputEvent::pointer_down(from)));
+        world.frames();
+        Vec2 last = from;
+        for (int i = 1; i <= steps; ++i) {
+            const Vec2 p = from + (to - from) * (float(i) / float(steps));
+            world.engine->push_event(touch(InputEvent::pointer_move(p, p - last, 1u << MOUSE_LEFT)));
+            last = p;
+            world.frames();
+        }
+        world.engine->push_event(touch(InputEvent::pointer_up(to)));
+        world.frames();
+    }
+    int exit_confirmations() const {
+        int count = 0;
+        for (Node* child : menu->children()) count += child->name() == "ExitConfirmation";
+        return count;
+    }
+    // A tall scrolling page standing in for a tab page that is not built here.
+    ScrollArea* page_fixture(const std::string& name, Rect at) {
+        auto* scroll = menu->make_child<ScrollArea>(name);
+        scroll->set_position(at.pos());
+        scroll->set_size(at.size());
+        auto* content = scroll->make_child<Control>("Content");
+        content->set_custom_minimum_size({at.w, 4000});
+        scroll->set_mouse_filter(MouseFilter::Ignore);
+        world.frames();
+        scroll->set_v_scroll(1000);
+        return scroll;
+    }
+};
+
+TEST_F(MenuInputTest, ArrowKeysSwitchTabsButNotWhileTheSettingsAreShown) {
+    key(Key::Right);
+    EXPECT_EQ(menu->current_tab, 2);
+    key(Key::Right, true);  // a held key's repeats count, but there is no tab past the shop
+    EXPECT_EQ(menu->current_tab, 2);
+    key(Key::Left);
+    key(Key::Left, true);
+    EXPECT_EQ(menu->current_tab, 0);
+    key(Key::Left);
+    EXPECT_EQ(menu->current_tab, 0);
+
+    menu->_open_settings();
+    world.frames();
+    key(Key::Right);
+    EXPECT_EQ(menu->current_tab, 0);
+    menu->_close_settings();
+    key(Key::Right);
+    EXPECT_EQ(menu->current_tab, 1);
+}
+
+TEST_F(MenuInputTest, ASwipeSwitchesOneTabEvenUnderTheSquadEditor) {
+    swipe({600, 900}, {300, 900});  // far past the threshold, one tab only
+    EXPECT_EQ(menu->current_tab, 2);
+    swipe({300, 900}, {600, 900});
+    EXPECT_EQ(menu->current_tab, 1);
+    swipe({300, 900}, {360, 900});  // 60 px: not enough
+    EXPECT_EQ(menu->current_tab, 1);
+    swipe({300, 900}, {300, 600});  // vertical
+    EXPECT_EQ(menu->current_tab, 1);
+
+    menu->_open_player_list();
+    world.frames();
+    swipe({600, 900}, {300, 900});
+    EXPECT_EQ(menu->current_tab, 2);
+    EXPECT_TRUE(menu->player_list_overlay->visible());
+}
+
+TEST_F(MenuInputTest, VerticalDragsScrollTheStatisticsAndShopPages) {
+    ScrollArea* stats = page_fixture("StatsFixture", {0, 100, 720, 800});
+    menu->stats_scroll = stats;
+    menu->_switch_tab(0, true);
+    swipe({360, 700}, {360, 500}, 4);  // the finger moves up: the content follows it
+    EXPECT_EQ(stats->v_scroll(), 1200);
+
+    ScrollArea* shop = page_fixture("ShopFixture", {0, 100, 720, 800});
+    ScrollArea* carousel = page_fixture("SkinCarousel", {0, 300, 720, 150});
+    menu->shop_scroll_node = shop;
+    menu->shop_balls_scroll = carousel;
+    menu->_switch_tab(2, true);
+    swipe({360, 700}, {360, 800}, 4);
+    EXPECT_EQ(shop->v_scroll(), 900);
+    // A press that begins on the carousel is the carousel's: it neither scrolls the page nor
+    // switches the tab, while the same swipe just above the carousel switches.
+    swipe({360, 350}, {360, 450}, 4);
+    EXPECT_EQ(shop->v_scroll(), 900);
+    swipe({600, 350}, {300, 350});
+    EXPECT_EQ(menu->current_tab, 2);
+    swipe({600, 295}, {680, 295});
+    EXPECT_EQ(menu->current_tab, 1);
+}
+
+TEST_F(MenuInputTest, BackClosesTheSquadEditorThenAsksWhetherToLeave) {
+    menu->_open_player_list();
+    world.frames();
+    auto& editor = *dynamic_cast<SquadEditor*>(menu->player_list_overlay.get());
+    editor.player_rows[0].name_edit->set_text("unsaved");
+    editor.open_team_picker();
+    world.frames();
+    back();
+    EXPECT_FALSE(menu->player_list_overlay->visible());
+    EXPECT_EQ(exit_confirmations(), 0);
+    EXPECT_FALSE(world.g->custom_player_names.contains("GALATA FK"));
+    menu->_open_player_list();
+    world.frames();
+    EXPECT_EQ(dynamic_cast<SquadEditor*>(menu->player_list_overlay.get())->row_texts().front().name, "");
+    back();
+    back();
+    EXPECT_EQ(exit_confirmations(), 1);
+    back();  // a second one opens on top of the first
+    EXPECT_EQ(exit_confirmations(), 2);
+}
+
+}  // namespace
+}  // namespace zf::test
