@@ -106,6 +106,8 @@ public:
 
     // --- Input ---------------------------------------------------------------------------
     void push_event(const InputEvent& event);
+    // Whether events wait for this frame's input dispatch.
+    bool has_queued_input() const { return !events_.empty(); }
     // Sees every event first; consumes none. Dropped when the owner is gone.
     uint64_t add_global_input_handler(const Node* owner, std::function<void(const InputEvent&)> fn);
     void remove_global_input_handler(uint64_t id);
