@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
     files_set_game_root(cl->engine.root);
     if (cl->engine.seeded) rand_seed(cl->engine.seed);
     Engine engine(cl->engine);
-    audio_init(cl->engine.headless);
+    // A headless run is heard by nobody: its sounds are measured, not decoded.
+    audio_init(cl->engine.headless, !cl->engine.headless);
     SdlBackend backend;
     // A run that draws only its screenshots opens the renderer at the first of them.
     if (!backend.open(cl->engine, "Zorvan Futbol", !cl->run.draw_every_frame)) {
