@@ -23,15 +23,22 @@ double seconds_of(const AudioStream& stream) {
 }
 
 // Each format the game ships sounds in, made from the same 0.25 s tone.
-class AudioStreamFormat : public AudioTest, public ::testing::WithParamInterface<std::string> {};
+class AudioStreamFormat : public AudioTest, public ::testing::WithParamInterface<std::string> {
+protected:
+    // The 0.25 s tone in the format; empty when this machine has no encoder for it.
+    std::string encoded_tone() {
+        std::string wav = tone(440, 0.25);
+        std::string path = folder.file("tone." + GetParam());
+        bool made = GetParam() == "wav"   ? std::filesystem::copy_file(wav, path)
+                    : GetParam() == "ogg" ? test::encode_ogg(wav, path)
+                                          : test::encode_mp3(wav, path);
+        return made ? path : std::string();
+    }
+};
 
 TEST_P(AudioStreamFormat, DecodesTheWholeSound) {
-    std::string wav = tone(440, 0.25);
-    std::string path = folder.file("tone." + GetParam());
-    bool made = GetParam() == "wav"   ? std::filesystem::copy_file(wav, path)
-                : GetParam() == "ogg" ? test::encode_ogg(wav, path)
-                                      : test::encode_mp3(wav, path);
-    if (!made) GTEST_SKIP() << "no encoder for " << GetParam() << " on this machine";
+    const std::string path = encoded_tone();
+    if (path.empty()) GTEST_SKIP() << "no encoder for " << GetParam() << " on this machine";
     auto stream = AudioStream::load(path);
     ASSERT_NE(stream, nullptr);
     EXPECT_EQ(stream->path(), path);
@@ -42,12 +49,8 @@ TEST_P(AudioStreamFormat, DecodesTheWholeSound) {
 // A run nobody listens to measures its sounds instead of decoding them: the same length, no
 // sound, and a file that is no sound is still refused.
 TEST_P(AudioStreamFormat, LoadsAsASilenceOfItsLengthWhenNobodyListens) {
-    std::string wav = tone(440, 0.25);
-    std::string path = folder.file("tone." + GetParam());
-    bool made = GetParam() == "wav"   ? std::filesystem::copy_file(wav, path)
-                : GetParam() == "ogg" ? test::encode_ogg(wav, path)
-                                      : test::encode_mp3(wav, path);
-    if (!made) GTEST_SKIP() << "no encoder for " << GetParam() << " on this machine";
+    const std::string path = encoded_tone();
+    if (path.empty()) GTEST_SKIP() << "no encoder for " << GetParam() << " on this machine";
     const std::string corrupt = folder.file("corrupt." + GetParam());
     test::write_bytes(corrupt, test::read_bytes(path).substr(0, 4) + std::string(600, '\x5a'));
     audio_shutdown();
