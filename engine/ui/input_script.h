@@ -89,7 +89,8 @@ private:
     size_t screenshot_step_ = 0;
     bool failed_ = false;
 
-    // Applies one step; false when it has to wait for a later frame.
+    // Applies one step; false when the next one must not run in this frame (the step waits,
+    // failed, or ended the run).
     bool apply(const InputStep& step, Engine& engine);
     bool wait_for_text(const InputStep& step, Engine& engine);
     void send_at(uint64_t frame, InputEvent event);
