@@ -199,6 +199,7 @@ private:
     mutable std::vector<Node*> snapshot_stack_;
     std::vector<Node*> snapshot_nodes_;
     std::vector<Handle<Node>> snapshot_handles_;
+    uint64_t snapshot_version_ = 0;  // Node::shape_version() when snapshot_handles_ was made
 };
 
 }  // namespace zf
