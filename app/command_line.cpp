@@ -38,6 +38,8 @@ std::optional<CommandLine> parse_command_line(const std::vector<std::string>& ar
             if (!value(cl.start)) return std::nullopt;
         } else if (a == "--screenshot") {
             if (!value(cl.run.screenshot_path)) return std::nullopt;
+        } else if (a == "--input") {
+            if (!value(cl.input_path)) return std::nullopt;
         } else if (a == "--frames") {
             if (!value(v)) return std::nullopt;
             if (!parse_number(v, n) || n < 1) { error = "--frames takes a count of at least 1"; return std::nullopt; }
@@ -48,8 +50,10 @@ std::optional<CommandLine> parse_command_line(const std::vector<std::string>& ar
         }
     }
     if (!cl.run.screenshot_path.empty() && cl.run.screenshot_frames == 0) cl.run.screenshot_frames = 1;
-    // Headless screenshots are taken at the size the game is designed for.
+    // Headless screenshots are taken at the size the game is designed for, and only the
+    // frames they show are drawn.
     if (cl.engine.headless) {
+        cl.run.draw_every_frame = false;
         cl.engine.window_width = 720;
         cl.engine.window_height = 1280;
     }

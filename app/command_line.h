@@ -1,7 +1,7 @@
 // The game's command line:
 //   zorvan-futbol [--headless] [--fast] [--seed N] [--root DIR]
 //                 [--start title|web|test-runner|automation|gallery|ui-gallery]
-//                 [--screenshot FILE --frames N]
+//                 [--screenshot FILE --frames N] [--input FILE]
 #pragma once
 
 #include <optional>
@@ -16,7 +16,8 @@ namespace zf {
 struct CommandLine {
     EngineConfig engine;
     RunOptions run;
-    std::string start;  // empty: the default first screen
+    std::string start;       // empty: the default first screen
+    std::string input_path;  // an input script to replay (engine/ui/input_script.h)
 };
 
 // Parses argv; on a bad argument returns nothing and fills error.

@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,13 +23,26 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zorvan-futbol: %s\n", error.c_str());
         return 2;
     }
+    // A script is read whole before anything starts, so a slip in it costs no run.
+    std::optional<InputScript> script;
+    if (!cl->input_path.empty()) {
+        auto steps = input_script_load(cl->input_path, error);
+        if (!steps) {
+            log_line("[Input] script refused: " + cl->input_path + ": " + error);
+            return INPUT_SCRIPT_REFUSED_EXIT;
+        }
+        script.emplace(std::move(*steps));
+        cl->run.input = &*script;
+    }
     if (cl->engine.root.empty()) cl->engine.root = ZF_DEFAULT_ROOT;
     files_set_game_root(cl->engine.root);
     if (cl->engine.seeded) rand_seed(cl->engine.seed);
     Engine engine(cl->engine);
-    audio_init(cl->engine.headless);
+    // A headless run is heard by nobody: its sounds are measured, not decoded.
+    audio_init(cl->engine.headless, !cl->engine.headless);
     SdlBackend backend;
-    if (!backend.open(cl->engine, "Zorvan Futbol")) {
+    // A run that draws only its screenshots opens the renderer at the first of them.
+    if (!backend.open(cl->engine, "Zorvan Futbol", !cl->run.draw_every_frame)) {
         log_line("[Main] no display: run with --headless (screenshots with --screenshot FILE --frames N), "
                  "or use the web build (scripts/build-web, then scripts/serve-web)");
         return 1;

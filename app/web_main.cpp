@@ -4,8 +4,8 @@
 // the page's animation frames and main() returns while the game goes on.
 //
 // The page turns its address's parameters into the command line (index.html?start=match
-// becomes --start match); options that only make sense natively (--headless, --screenshot)
-// are read and ignored.
+// becomes --start match); options that only make sense natively (--headless, --screenshot,
+// --input) are read and ignored.
 #include <string>
 #include <vector>
 

@@ -32,12 +32,9 @@ Color pick_from(const std::vector<Color>& colors) {
     return colors[static_cast<size_t>(rand_int(0, static_cast<int64_t>(colors.size()) - 1))];
 }
 
-// The team's squad names in stored order, trimmed, blanks left out; none when the entry is
-// missing or is not a map.
-std::vector<std::string> squad_names(const ValueMap& custom_player_names, const std::string& team_name) {
+// A squad's names in stored order, trimmed, blanks left out; none without a squad.
+std::vector<std::string> squad_names(const ValueMap* squad) {
     std::vector<std::string> names;
-    const Value* entry = custom_player_names.find(team_name);
-    const ValueMap* squad = entry ? entry->if_map() : nullptr;
     if (!squad) return names;
     for (const auto& [shirt, name] : *squad) {
         std::string text = text_trim(name.to_text());
@@ -106,7 +103,7 @@ void MatchScreen::trigger_goal(TeamBall& b, int team_id) {
 
     const std::string minute = goal_time_text(state, sim_minute, display_added_time);
     const std::string& team_name = team_id == 1 ? g.home_team_name : g.away_team_name;
-    const std::string scorer = pick_scorer(team_name);
+    const std::string scorer = pick_scorer(team_id, team_name);
     goal_events.push_back({team_id, team_name, scorer, minute, sim_minute, score1, score2});
     show_scorer_banner(b, scorer, minute);
 
@@ -117,8 +114,11 @@ void MatchScreen::trigger_goal(TeamBall& b, int team_id) {
     ball2->reset_and_explode(CENTER);
 }
 
-std::string MatchScreen::pick_scorer(const std::string& team_name) const {
-    const std::vector<std::string> names = squad_names(global().custom_player_names, team_name);
+std::string MatchScreen::pick_scorer(int team_id, const std::string& team_name) const {
+    // The team's entry counts only when it is a map.
+    const std::optional<ValueMap>& side = side_squads[team_id == 1 ? 0 : 1];
+    const Value* entry = global().custom_player_names.find(team_name);
+    const std::vector<std::string> names = squad_names(side ? &*side : entry ? entry->if_map() : nullptr);
     if (!names.empty()) return names[static_cast<size_t>(rand_int(0, static_cast<int64_t>(names.size()) - 1))];
     const auto shirt = rand_int(0, static_cast<int64_t>(std::size(SHIRT_NUMBERS)) - 1);
     return "#" + std::to_string(SHIRT_NUMBERS[shirt]);

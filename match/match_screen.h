@@ -19,12 +19,15 @@
 // events, trailing flags, the balls, the camera).
 #pragma once
 
+#include <array>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/node.h"
+#include "engine/data/value.h"
 #include "engine/render/canvas_item.h"
 #include "match/match_types.h"
 #include "match/spark_sink.h"
@@ -92,6 +95,10 @@ public:
     bool is_paused = false;
     const ThemeRecord* active_theme = nullptr;
     std::string score_service_url;  // base address of the match report; empty skips it
+    // The squads the sides' scorers come from, in place of the teams' entries in
+    // custom_player_names, when set: the automation runner's two squads, which stay apart
+    // even when one team plays on both sides. [0] is the home side's.
+    std::array<std::optional<ValueMap>, 2> side_squads;
 
     // --- Children ----------------------------------------------------------------------------
     TeamBall* ball1 = nullptr;  // home
@@ -188,7 +195,7 @@ private:
     void step_sparks();
 
     // Goal sequence parts.
-    std::string pick_scorer(const std::string& team_name) const;
+    std::string pick_scorer(int team_id, const std::string& team_name) const;
     void show_scorer_banner(const TeamBall& b, const std::string& scorer, const std::string& minute);
 
     // Drawing parts.

@@ -21,18 +21,22 @@ namespace {
 constexpr int SAMPLE_RATE = 44100;
 constexpr int OUTPUT_CHANNELS = 2;
 constexpr int BUFFER_FRAMES = 1024;  // about 23 ms: short enough for a click to feel instant
+// Nobody hears a headless run's dummy driver: a short buffer lets it close sooner (SDL
+// waits two buffers' time for the last one to drain).
+constexpr int HEADLESS_BUFFER_FRAMES = 128;
 
 bool g_open = false;
+bool g_listened = true;
 
 void use_dummy_driver() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
 
 // Opens SDL audio and the mixer; on failure leaves both closed and says why.
-bool open_device(std::string& reason) {
+bool open_device(int buffer_frames, std::string& reason) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         reason = SDL_GetError();
         return false;
     }
-    if (Mix_OpenAudio(SAMPLE_RATE, AUDIO_S16SYS, OUTPUT_CHANNELS, BUFFER_FRAMES) != 0) {
+    if (Mix_OpenAudio(SAMPLE_RATE, AUDIO_S16SYS, OUTPUT_CHANNELS, buffer_frames) != 0) {
         reason = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
@@ -54,16 +58,16 @@ void load_decoders() {
 
 }  // namespace
 
-bool audio_init(bool headless) {
+bool audio_init(bool headless, bool listened) {
     if (g_open) return true;
     if (headless) use_dummy_driver();
     std::string reason;
-    bool opened = open_device(reason);
+    bool opened = open_device(headless ? HEADLESS_BUFFER_FRAMES : BUFFER_FRAMES, reason);
     if (!opened) {
         log_line("[Audio] no audio device: " + reason);
         if (!headless) {
             use_dummy_driver();
-            opened = open_device(reason);
+            opened = open_device(BUFFER_FRAMES, reason);
             if (opened) log_line("[Audio] playing silently on the dummy driver");
         }
     }
@@ -74,6 +78,7 @@ bool audio_init(bool headless) {
     load_decoders();
     channels_open();
     g_open = true;
+    g_listened = listened;
     return true;
 }
 
@@ -88,6 +93,8 @@ void audio_shutdown() {
 }
 
 bool audio_is_open() { return g_open; }
+
+bool audio_is_listened() { return g_listened; }
 
 void audio_poll() { channels_poll(); }
 

@@ -17,7 +17,14 @@ namespace zf {
 // Opens the device (44.1 kHz stereo, 16-bit, 32 channels) and the ogg and mp3 decoders.
 // True when sounds can play (on a device or silently on the dummy driver). Calling it
 // again while open does nothing and returns true.
-bool audio_init(bool headless);
+//
+// A run that nobody listens to (a headless game run) passes listened = false: its sounds
+// are then measured instead of decoded, each a silence exactly as long as the sound, which
+// plays, loops and ends like it. Decoding a minute of music costs far more than the whole
+// of such a run otherwise.
+bool audio_init(bool headless, bool listened = true);
+// False when sounds load as silences of their length (see audio_init).
+bool audio_is_listened();
 
 // Stops every sound, drops the cached streams and closes the device. Players that outlive
 // it simply report that nothing plays.

@@ -88,7 +88,7 @@ int find_free_channel() {
 
 // --- The device ----------------------------------------------------------------------------
 
-bool audio_init(bool /*headless*/) {
+bool audio_init(bool /*headless*/, bool /*listened*/) {
     if (g_open) return true;
     if (!zf_audio_open()) {
         log_line("[Audio] audio is off: this browser has no Web Audio");
@@ -108,6 +108,8 @@ void audio_shutdown() {
 }
 
 bool audio_is_open() { return g_open; }
+
+bool audio_is_listened() { return true; }
 
 void audio_poll() { channels_poll(); }
 

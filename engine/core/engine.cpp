@@ -54,8 +54,11 @@ std::vector<Node*> Engine::tree_snapshot() const {
     return out;
 }
 
-// Handles to every node in tree order, in a buffer reused from pass to pass.
+// Handles to every node in tree order, in a buffer reused from pass to pass and walked
+// again only when the tree has changed.
 std::vector<Handle<Node>>& Engine::tree_handles() {
+    if (snapshot_version_ == Node::shape_version() && !snapshot_handles_.empty()) return snapshot_handles_;
+    snapshot_version_ = Node::shape_version();
     tree_snapshot(snapshot_nodes_);
     snapshot_handles_.clear();
     for (Node* n : snapshot_nodes_) snapshot_handles_.emplace_back(n);

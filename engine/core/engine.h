@@ -106,6 +106,8 @@ public:
 
     // --- Input ---------------------------------------------------------------------------
     void push_event(const InputEvent& event);
+    // Whether events wait for this frame's input dispatch.
+    bool has_queued_input() const { return !events_.empty(); }
     // Sees every event first; consumes none. Dropped when the owner is gone.
     uint64_t add_global_input_handler(const Node* owner, std::function<void(const InputEvent&)> fn);
     void remove_global_input_handler(uint64_t id);
@@ -197,6 +199,7 @@ private:
     mutable std::vector<Node*> snapshot_stack_;
     std::vector<Node*> snapshot_nodes_;
     std::vector<Handle<Node>> snapshot_handles_;
+    uint64_t snapshot_version_ = 0;  // Node::shape_version() when snapshot_handles_ was made
 };
 
 }  // namespace zf

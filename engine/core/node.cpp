@@ -41,6 +41,10 @@ Node* Node::get_node(std::string_view path) const {
     return const_cast<Node*>(at);
 }
 
+static uint64_t g_shape_version = 0;
+
+uint64_t Node::shape_version() { return g_shape_version; }
+
 void Node::add_child_node(std::unique_ptr<Node> child, bool internal) {
     if (!child) return;
     if (child->parent_) {
@@ -49,6 +53,7 @@ void Node::add_child_node(std::unique_ptr<Node> child, bool internal) {
     }
     Node* raw = child.get();
     raw->parent_ = this;
+    ++g_shape_version;
     children_.push_back(std::move(child));
     internal_.push_back(internal);
     if (inside_tree_) {
@@ -61,6 +66,7 @@ std::unique_ptr<Node> Node::remove_child(Node* child) {
     for (size_t i = 0; i < children_.size(); ++i) {
         if (children_[i].get() != child) continue;
         std::unique_ptr<Node> owned = std::move(children_[i]);
+        ++g_shape_version;
         children_.erase(children_.begin() + static_cast<long>(i));
         internal_.erase(internal_.begin() + static_cast<long>(i));
         if (owned->inside_tree_) owned->propagate_exit();
@@ -79,6 +85,7 @@ void Node::move_child(Node* child, int index) {
     if (index < 0) index += n;
     index = std::clamp(index, 0, n - 1);
     auto owned = std::move(children_[from]);
+    ++g_shape_version;
     bool internal = internal_[from];
     children_.erase(children_.begin() + from);
     internal_.erase(internal_.begin() + from);

@@ -13,6 +13,7 @@
 // the node is in the tree and the matching switch is on.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -89,6 +90,9 @@ public:
     std::vector<Node*> children(bool include_internal = false) const;
     int index_in_parent() const;
     bool is_ancestor_of(const Node* other) const;
+    // Counts every change of any parent's children (added, removed, moved), so a walk of a
+    // tree can be kept until the tree changes.
+    static uint64_t shape_version();
 
     // --- Lifetime ------------------------------------------------------------------------
     // Detaches now and destroys at the end of the frame.

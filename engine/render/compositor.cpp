@@ -38,9 +38,9 @@ void Compositor::collect(Node* node, const Context& ctx) {
     for (Node* child : node->children(true)) collect(child, here);
 }
 
-void Compositor::build(Node& root, DrawList& out) {
+void Compositor::order(Node& root) {
+    skipped_root_ = {};
     entries_.clear();
-    out.clear();
     Context world;
     world.transform = Transform2D::translation(-Camera2D::current_offset());
     collect(&root, world);
@@ -48,6 +48,16 @@ void Compositor::build(Node& root, DrawList& out) {
         if (a.layer != b.layer) return a.layer < b.layer;
         return a.z < b.z;
     });
+}
+
+const std::vector<CanvasEntry>& Compositor::entries() {
+    if (Node* root = skipped_root_.get()) order(*root);
+    return entries_;
+}
+
+void Compositor::build(Node& root, DrawList& out) {
+    order(root);
+    out.clear();
     for (CanvasEntry& e : entries_) {
         CanvasItem* item = e.item.get();
         const DrawList& drawing = item->recorded();

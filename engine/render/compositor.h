@@ -5,6 +5,10 @@
 // then tree order); and replays each item's recorded drawing into the frame list. The same
 // ordered list, read back to front, is what pointer picking uses, so input always agrees
 // with the picture the player saw.
+//
+// A frame that is not drawn (headless runs draw only the frames somebody looks at) is
+// skipped: its items are collected and sorted only when picking first asks for them, from
+// the tree as that frame left it, and nothing is recorded or replayed.
 #pragma once
 
 #include <vector>
@@ -29,11 +33,15 @@ class Compositor {
 public:
     // Collects, sorts and records the tree below root into out (cleared first).
     void build(Node& root, DrawList& out);
-    // The items of the last build in drawing order (back to front).
-    const std::vector<CanvasEntry>& entries() const { return entries_; }
+    // Stands for build() in a frame that is not drawn.
+    void skip(Node& root) { skipped_root_ = &root; }
+    // The items of the last frame in drawing order (back to front).
+    const std::vector<CanvasEntry>& entries();
 
 private:
     std::vector<CanvasEntry> entries_;
+    Handle<Node> skipped_root_;  // the tree of a skipped frame, not collected yet
+    void order(Node& root);
     struct Context {
         int layer = 0;
         Transform2D transform;

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "engine/render/compositor.h"
+#include "engine/ui/button.h"
 #include "engine/ui/control.h"
+#include "engine/ui/label.h"
 
 namespace zf {
 
@@ -176,6 +178,31 @@ Control* gui_pick(Vec2 screen_pos) {
         if (!control->has_point(entry.transform.inverse_apply(screen_pos))) continue;
         // The picture is one frame old: a control hidden or freed since then takes nothing.
         if (usable(control) && control->is_visible_in_tree()) return control;
+    }
+    return nullptr;
+}
+
+// The text a control shows, or nullptr for controls that show none.
+static const std::string* shown_text(const Control& control) {
+    if (auto* label = dynamic_cast<const Label*>(&control)) return &label->text();
+    if (auto* button = dynamic_cast<const Button*>(&control)) return &button->text();
+    return nullptr;
+}
+
+Control* gui_find_text(std::string_view text, Rect* shown) {
+    const auto& entries = compositor().entries();
+    const Rect viewport{0, 0, gui_viewport_size().x, gui_viewport_size().y};
+    for (size_t i = entries.size(); i-- > 0;) {
+        const CanvasEntry& entry = entries[i];
+        auto* control = dynamic_cast<Control*>(entry.item.get());
+        const std::string* label = control ? shown_text(*control) : nullptr;
+        if (!label || *label != text || !usable(control) || !control->is_visible_in_tree()) continue;
+        if (entry.modulate.a * control->self_modulate().a <= 0) continue;
+        Rect part = entry.transform.apply(Rect{0, 0, control->size().x, control->size().y}).intersect(viewport);
+        if (entry.clipped) part = part.intersect(entry.clip);
+        if (part.empty()) continue;
+        if (shown) *shown = part;
+        return control;
     }
     return nullptr;
 }

@@ -19,6 +19,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "engine/core/engine.h"
 #include "engine/core/input.h"
@@ -45,6 +46,11 @@ bool gui_dispatch(const InputEvent& event);
 
 // The front-most control under a screen position that takes pointer input, or nullptr.
 Control* gui_pick(Vec2 screen_pos);
+
+// The front-most control that shows exactly this text (a label's or a button's) in the
+// picture of the last frame, and the part of it on screen; nullptr when none does. A
+// control clipped away, off screen or faded to nothing shows nothing.
+Control* gui_find_text(std::string_view text, Rect* shown = nullptr);
 
 Control* gui_focused();
 

@@ -71,6 +71,22 @@ TEST(AutomationConfigTest, EachValueIsTakenOrLeavesItsDefaultWithALine) {
          {P + R"("home_team" names no team: "galata fk"; using "GALATA FK")",
           P + R"("away_team" names no team: "NOWHERE\nFC"; using "FENER FK")",
           P + R"("lang" should be one of TR, ENG, ESP, POR, ITA, got "DE"; using "TR")"}},
+        {"a fallback never takes the team on the other side",
+         R"({"home_team":"FENER FK","away_team":"NOWHERE FC"})", true,
+         with([](AutomationConfig& c) {
+             c.home_team = "FENER FK";
+             c.away_team = "GALATA FK";
+         }),
+         {P + R"("away_team" names no team: "NOWHERE FC"; using "GALATA FK", as "FENER FK" plays on the other side)"}},
+        {"... nor the home side's",
+         R"({"home_team":5,"away_team":"GALATA FK"})", true,
+         with([](AutomationConfig& c) {
+             c.home_team = "FENER FK";
+             c.away_team = "GALATA FK";
+         }),
+         {P + R"("home_team" should be a team name, got 5.0; using "FENER FK", as "GALATA FK" plays on the other side)"}},
+        {"one team named on both sides stays", R"({"home_team":"FENER FK","away_team":"FENER FK"})", true,
+         with([](AutomationConfig& c) { c.home_team = "FENER FK"; }), {}},
         {"star entries that are not names", R"({"away_stars":["Ada",9,{"n":1},"  "]})", true,
          with([](AutomationConfig& c) { c.away_stars = {"Ada", "  "}; }),
          {P + R"("away_stars" entry 9.0 is not a name; left out)",

@@ -201,6 +201,32 @@ TEST(AutomationRunnerTest, SeededRunWritesAResultThatAgreesWithItselfAndTheLog) 
         EXPECT_NE(std::find(drawn.begin(), drawn.end(), ball->ball_skin), drawn.end()) << ball->ball_skin;
 }
 
+// One team on both sides, named so or reached by a fallback: each goal still goes to the
+// stars of the side that scored it, in the result and in its summary.
+TEST(AutomationRunnerTest, EachSideScoresWithItsOwnStarsWhateverTheTeams) {
+    struct Case {
+        const char* name;
+        const char* teams;
+        const char* home;
+        const char* away;
+    };
+    const Case cases[] = {
+        {"one team twice", R"("home_team":"FENER FK","away_team":"FENER FK")", "FENER FK", "FENER FK"},
+        {"an unknown away team", R"("home_team":"FENER FK","away_team":"NOWHERE FC")", "FENER FK", "GALATA FK"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AutomationRun run("{" + std::string(c.teams) + R"(,"home_stars":["Ada","Bora"],"away_stars":["Cem"]})", 13);
+        const Value result = run.result();
+        EXPECT_EQ(result["home_team"].as_string(), c.home);
+        EXPECT_EQ(result["away_team"].as_string(), c.away);
+        expect_result_agrees_with_itself(result, {"Ada", "Bora"}, {"Cem"});
+        EXPECT_GE(result["home_score"].as_int(), 1) << "seed 13 should give both sides goals: pick another";
+        EXPECT_GE(result["away_score"].as_int(), 1) << "seed 13 should give both sides goals: pick another";
+        EXPECT_EQ(run.summary(), summary_for(result, "Match ended normally at Full Time."));
+    }
+}
+
 TEST(AutomationRunnerTest, NoConfigPlaysTheDefaultPairingWithTheBuiltInStarsAndQuietMenuMusic) {
     AutomationRun run(std::nullopt, 5, false);
     const std::vector<std::string>& lines = run.log.lines;

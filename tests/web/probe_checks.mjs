@@ -323,6 +323,8 @@ async function checkDevice(browser, url) {
   await command(session, 'open https://studio.invalid/privacy');
   const opened = await popup;
   await waitForLine(session, /open https:\/\/studio\.invalid\/privacy -> 1/, { from });
+  // A new tab may be announced before its address has loaded.
+  await opened.waitForURL('https://studio.invalid/privacy', { timeout: 5000 }).catch(() => {});
   expect(opened.url() === 'https://studio.invalid/privacy', `the new tab shows ${opened.url()}`);
   await command(session, 'open javascript:alert(1)');
   await waitForLine(session, /\[Device\] refused to open "javascript:alert\(1\)"/, { from });

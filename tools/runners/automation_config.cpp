@@ -2,6 +2,7 @@
 // every value that cannot be used.
 #include "tools/runners/automation_config.h"
 
+#include <iterator>
 #include <optional>
 
 #include "engine/core/log.h"
@@ -33,15 +34,41 @@ std::string quoted(std::string_view text) { return json_write(Value(text)); }
 
 std::string key_text(std::string_view key) { return "Config: " + quoted(key) + " "; }
 
-void take_team(const ValueMap& doc, std::string_view key, std::string& team) {
-    const Value* value = doc.find(key);
-    if (!value) return;
-    if (!value->is_string()) {
-        warn(key_text(key) + "should be a team name, got " + shown(*value) + "; using " + quoted(team));
-    } else if (!find_team(*value->if_string())) {
-        warn(key_text(key) + "names no team: " + shown(*value) + "; using " + quoted(team));
-    } else {
-        team = *value->if_string();
+// Why a side's value names no team, or nothing when it names one.
+std::optional<std::string> team_problem(const Value& value) {
+    if (!value.is_string()) return "should be a team name, got " + shown(value);
+    if (!find_team(*value.if_string())) return "names no team: " + shown(value);
+    return std::nullopt;
+}
+
+// Both teams. A side whose value cannot be used falls back to its default, or to the other
+// side's default when its own is the team already on the other side, so that a fallback
+// never pairs a team with itself. A file naming one team twice keeps it on both sides.
+void take_teams(const ValueMap& doc, AutomationConfig& config) {
+    const AutomationConfig defaults;
+    struct Side {
+        std::string_view key;
+        std::string& team;
+        const std::string& own_default;
+        const std::string& next_default;
+        std::optional<std::string> problem;
+    };
+    Side sides[] = {{"home_team", config.home_team, defaults.home_team, defaults.away_team, {}},
+                    {"away_team", config.away_team, defaults.away_team, defaults.home_team, {}}};
+    for (Side& side : sides) {
+        const Value* value = doc.find(side.key);
+        if (!value) continue;
+        side.problem = team_problem(*value);
+        if (!side.problem) side.team = *value->if_string();
+    }
+    for (size_t i = 0; i < std::size(sides); ++i) {
+        Side& side = sides[i];
+        if (!side.problem) continue;
+        const std::string& other = sides[1 - i].team;
+        const bool taken = side.own_default == other;
+        side.team = taken ? side.next_default : side.own_default;
+        warn(key_text(side.key) + *side.problem + "; using " + quoted(side.team) +
+             (taken ? ", as " + quoted(other) + " plays on the other side" : ""));
     }
 }
 
@@ -112,8 +139,7 @@ AutomationConfigRead parse_automation_config(std::string_view text, std::string_
         return read;
     }
     AutomationConfig& config = read.config;
-    take_team(*doc, "home_team", config.home_team);
-    take_team(*doc, "away_team", config.away_team);
+    take_teams(*doc, config);
     take_stars(*doc, "home_stars", config.home_stars);
     take_stars(*doc, "away_stars", config.away_stars);
     take_mode(*doc, config.mode);

@@ -10,7 +10,8 @@
 // A missing file leaves the defaults quietly. Anything else that cannot be used (a file that
 // cannot be read, text that is not a JSON object, a value of the wrong kind, a team outside
 // the table, a language outside the five) leaves that default and says so in a
-// "[Zorvan Automation] " line naming the bad value and the default used.
+// "[Zorvan Automation] " line naming the bad value and the default used. A team that falls
+// back never takes the team already on the other side: it takes the other default instead.
 #pragma once
 
 #include <string>

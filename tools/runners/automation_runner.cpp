@@ -107,7 +107,7 @@ void AutomationRunner::ready() {
     match_mode = read.config.mode;
     max_seconds = read.config.max_seconds;
     prepare_shared_state(read.config);
-    place_match();
+    place_match(read.config);
     say("Pitch instantiated! Safe top margin, theme: " + g.current_theme);
 }
 
@@ -125,10 +125,13 @@ void AutomationRunner::prepare_shared_state(const AutomationConfig& config) {
     g.current_theme = std::string(all_themes[rand_int(0, static_cast<int64_t>(all_themes.size()) - 1)].name);
 }
 
-void AutomationRunner::place_match() {
+void AutomationRunner::place_match(const AutomationConfig& config) {
     // The match's set-up runs inside add_child, with the shared state prepared above.
     MatchScreen* match = add_child(std::make_unique<MatchScreen>());
     pitch_inst = match;
+    // Each side scores with its own stars, also when one team plays on both sides (the
+    // shared state then holds the away squad alone under that team's name).
+    match->side_squads = {squad_of(config.home_stars), squad_of(config.away_stars)};
     const auto skin = [] { return DRAWN_SKINS[rand_int(0, static_cast<int64_t>(DRAWN_SKINS.size()) - 1)]; };
     match->ball1->ball_skin = skin();
     match->ball2->ball_skin = skin();

@@ -77,7 +77,7 @@ private:
 
     void add_frame_time(double dt);
     void prepare_shared_state(const AutomationConfig& config);
-    void place_match();
+    void place_match(const AutomationConfig& config);
     bool write_result(const AutomationOutcome& outcome);
 };
 

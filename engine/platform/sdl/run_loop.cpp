@@ -7,21 +7,40 @@
 
 namespace zf {
 
+namespace {
+
+bool write_frame(SdlBackend& backend, const std::string& path) {
+    const Image shot = backend.read_frame();
+    return shot.valid() && image_write_png(shot, path);
+}
+
+}  // namespace
+
 void connect_backend(Engine& engine, SdlBackend& backend, const RunOptions& options) {
-    engine.poll_platform = [&engine, &backend] { backend.poll_events(engine); };
+    engine.poll_platform = [&engine, &backend, options] {
+        backend.poll_events(engine);
+        if (options.input) options.input->run_frame(engine);
+        // After a frame that was not drawn, the controls are put in order for picking
+        // before any handler sees this frame's input, as a drawn frame would have them.
+        if (engine.has_queued_input()) compositor().entries();
+    };
     engine.draw_pass = [&engine, &backend, options] {
         static DrawList frame;  // reused: its buffers keep their capacity between frames
+        const bool asked = !options.screenshot_path.empty() &&
+                           engine.frame_number() == static_cast<uint64_t>(options.screenshot_frames);
+        const std::string* scripted = options.input ? options.input->screenshot_due(engine) : nullptr;
+        if (!options.draw_every_frame && !asked && !scripted) {
+            compositor().skip(engine.root());
+            return;
+        }
+        backend.open_drawing();  // before recording: the renderer decides how strokes fade
         compositor().build(engine.root(), frame);
         backend.render(frame, options.clear_color);
-        bool capture = !options.screenshot_path.empty() &&
-                       engine.frame_number() == static_cast<uint64_t>(options.screenshot_frames);
-        if (capture) {
-            Image shot = backend.read_frame();
-            if (shot.valid() && image_write_png(shot, options.screenshot_path)) {
-                log_line("[Render] screenshot written: " + options.screenshot_path);
-            } else {
-                log_line("[Render] screenshot failed: " + options.screenshot_path);
-            }
+        if (scripted) options.input->screenshot_written(engine, write_frame(backend, *scripted));
+        if (asked) {
+            const bool written = write_frame(backend, options.screenshot_path);
+            log_line(std::string("[Render] screenshot ") + (written ? "written: " : "failed: ") +
+                     options.screenshot_path);
             engine.quit(0);
         }
         backend.present();

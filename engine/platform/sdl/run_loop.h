@@ -1,26 +1,33 @@
 // The native main loop: frames paced to 60 a second (by the display's vsync, else a timer),
 // or as fast as the CPU allows under the virtual clock. Optionally writes the frame after
-// N frames to a PNG and stops.
+// N frames to a PNG and stops, and replays an input script.
+//
+// A window shows every frame. A headless run draws only the frames somebody looks at (the
+// screenshots); the others run everything but the drawing, so the simulation, the tree,
+// tweens, audio and every output are the same as in a run that draws each frame.
 #pragma once
 
 #include <string>
 
 #include "engine/core/engine.h"
 #include "engine/platform/sdl/sdl_backend.h"
+#include "engine/ui/input_script.h"
 
 namespace zf {
 
 struct RunOptions {
     std::string screenshot_path;  // empty: no screenshot
     int screenshot_frames = 0;    // the frame to capture (counted from 1)
+    bool draw_every_frame = true; // false: only frames that are written to a PNG
+    InputScript* input = nullptr; // replayed from the first frame when set
     Color clear_color{0, 0, 0, 1};
 };
 
 // Runs until the engine is asked to quit; returns the exit code.
 int run_native(Engine& engine, SdlBackend& backend, const RunOptions& options);
 
-// Installs the backend's event reading and drawing into the engine's frame, so tests can
-// step frames with the real renderer.
+// Installs the backend's event reading (and the input script) and drawing into the
+// engine's frame, so tests can step frames with the real renderer.
 void connect_backend(Engine& engine, SdlBackend& backend, const RunOptions& options);
 
 }  // namespace zf

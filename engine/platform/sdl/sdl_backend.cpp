@@ -40,7 +40,7 @@ static Uint32 window_flags(const EngineConfig& config) {
     return flags;
 }
 
-bool SdlBackend::open(const EngineConfig& config, const std::string& title) {
+bool SdlBackend::open(const EngineConfig& config, const std::string& title, bool defer_drawing) {
     if (config.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     // Each contact once: no mouse events made from touches, no touches made from the mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -50,23 +50,36 @@ bool SdlBackend::open(const EngineConfig& config, const std::string& title) {
         log_line(std::string("[Render] video could not start: ") + SDL_GetError());
         return false;
     }
+    config_ = config;
+    title_ = title;
+    drawing_failed_ = false;
+    if (config.window_width > 0 && config.window_height > 0)
+        layout_size_ = {Engine::LAYOUT_WIDTH,
+                        std::round(static_cast<float>(config.window_height) * Engine::LAYOUT_WIDTH /
+                                   static_cast<float>(config.window_width))};
+    return defer_drawing || open_drawing();
+}
+
+bool SdlBackend::open_drawing() {
+    if (window_) return true;
+    if (drawing_failed_) return false;
     // ZF_RENDER_DRIVER names one way to draw instead ("gles2", or one of SDL's renderers:
     // the sanitizer runs keep the GL driver, which the leak checker cannot see into, away).
     const char* forced = SDL_getenv("ZF_RENDER_DRIVER");
-    std::string only = forced ? forced : "";
-    if (only.empty() || only == "gles2") {
-        if (open_gles(config, title)) return true;
-        if (!only.empty()) return false;
-    }
-    return open_sdl_renderer(config, title);
+    const std::string only = forced ? forced : "";
+    const bool gles_allowed = only.empty() || only == "gles2";
+    const bool opened = (gles_allowed && open_gles()) || (only != "gles2" && open_sdl_renderer());
+    drawing_failed_ = !opened;
+    return opened;
 }
 
-bool SdlBackend::open_gles(const EngineConfig& config, const std::string& title) {
+bool SdlBackend::open_gles() {
+    const EngineConfig& config = config_;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.window_width,
+    window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.window_width,
                                config.window_height, window_flags(config) | SDL_WINDOW_OPENGL);
     if (window_) gl_context_ = SDL_GL_CreateContext(window_);
     if (!gl_context_ || !drawer_.create(SDL_GL_ExtensionSupported("GL_OES_element_index_uint") == SDL_TRUE)) {
@@ -85,15 +98,20 @@ bool SdlBackend::open_gles(const EngineConfig& config, const std::string& title)
     return true;
 }
 
-bool SdlBackend::open_sdl_renderer(const EngineConfig& config, const std::string& title) {
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.window_width,
+bool SdlBackend::open_sdl_renderer() {
+    const EngineConfig& config = config_;
+    window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.window_width,
                                config.window_height, window_flags(config));
     if (!window_) {
         log_line(std::string("[Render] window could not open: ") + SDL_GetError());
         return false;
     }
     renderer_ = create_renderer(window_, !config.headless && !config.fast, renderer_name_);
-    if (!renderer_) return false;
+    if (!renderer_) {
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        return false;
+    }
     set_stroke_fade(StrokeFade::VertexLanes);  // SDL's renderer blends vertex colours only
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     update_sizes();
@@ -258,6 +276,7 @@ SDL_Texture* SdlBackend::texture_for(TextureId id) {
 }
 
 void SdlBackend::render(const DrawList& list, Color clear_color) {
+    if (!open_drawing()) return;
     if (gl_context_) {
         drawer_.render(list, clear_color, buffer_w_, buffer_h_);
         return;

@@ -26,12 +26,16 @@ public:
     SdlBackend& operator=(const SdlBackend&) = delete;
 
     // Opens the window and renderer. False (with a console line) when no video is possible.
-    bool open(const EngineConfig& config, const std::string& title);
+    // With defer_drawing only events start here, and the window and renderer open at the
+    // first frame drawn: a headless run that draws nothing never pays for a GL context.
+    bool open(const EngineConfig& config, const std::string& title, bool defer_drawing = false);
     void close();
+    // Opens the window and renderer if they are not open yet; false when they cannot be.
+    bool open_drawing();
 
     // Reads SDL's events into the engine (touches once, mouse once, Escape as Back).
     void poll_events(Engine& engine);
-    // Renders a frame and shows it.
+    // Renders a frame (opening the drawing first when it was deferred).
     void render(const DrawList& list, Color clear_color);
     // Reads the frame just rendered (before it is shown) into an image.
     Image read_frame() const;
@@ -44,6 +48,9 @@ public:
     const std::string& renderer_name() const { return renderer_name_; }
 
 private:
+    EngineConfig config_;
+    std::string title_;
+    bool drawing_failed_ = false;  // a deferred opening was tried and failed
     SDL_Window* window_ = nullptr;
     void* gl_context_ = nullptr;  // set when the GLES2 drawer draws
     GlDrawer drawer_;
@@ -59,8 +66,8 @@ private:
     };
     std::unordered_map<TextureId, Uploaded> textures_;
 
-    bool open_gles(const EngineConfig& config, const std::string& title);
-    bool open_sdl_renderer(const EngineConfig& config, const std::string& title);
+    bool open_gles();
+    bool open_sdl_renderer();
     void update_sizes();
     void render_with_sdl(const DrawList& list, Color clear_color);
     SDL_Texture* texture_for(TextureId id);

@@ -2,10 +2,12 @@
 #include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
 #include "audio_test_util.h"
+#include "engine/audio/audio_device.h"
 #include "engine/audio/audio_stream.h"
 
 namespace zf {
@@ -21,20 +23,47 @@ double seconds_of(const AudioStream& stream) {
 }
 
 // Each format the game ships sounds in, made from the same 0.25 s tone.
-class AudioStreamFormat : public AudioTest, public ::testing::WithParamInterface<std::string> {};
+class AudioStreamFormat : public AudioTest, public ::testing::WithParamInterface<std::string> {
+protected:
+    // The 0.25 s tone in the format; empty when this machine has no encoder for it.
+    std::string encoded_tone() {
+        std::string wav = tone(440, 0.25);
+        std::string path = folder.file("tone." + GetParam());
+        bool made = GetParam() == "wav"   ? std::filesystem::copy_file(wav, path)
+                    : GetParam() == "ogg" ? test::encode_ogg(wav, path)
+                                          : test::encode_mp3(wav, path);
+        return made ? path : std::string();
+    }
+};
 
 TEST_P(AudioStreamFormat, DecodesTheWholeSound) {
-    std::string wav = tone(440, 0.25);
-    std::string path = folder.file("tone." + GetParam());
-    bool made = GetParam() == "wav"   ? std::filesystem::copy_file(wav, path)
-                : GetParam() == "ogg" ? test::encode_ogg(wav, path)
-                                      : test::encode_mp3(wav, path);
-    if (!made) GTEST_SKIP() << "no encoder for " << GetParam() << " on this machine";
+    const std::string path = encoded_tone();
+    if (path.empty()) GTEST_SKIP() << "no encoder for " << GetParam() << " on this machine";
     auto stream = AudioStream::load(path);
     ASSERT_NE(stream, nullptr);
     EXPECT_EQ(stream->path(), path);
     // Encoders pad a little; a decoder that stopped early or read garbage would not match.
     EXPECT_NEAR(seconds_of(*stream), 0.25, 0.06);
+}
+
+// A run nobody listens to measures its sounds instead of decoding them: the same length, no
+// sound, and a file that is no sound is still refused.
+TEST_P(AudioStreamFormat, LoadsAsASilenceOfItsLengthWhenNobodyListens) {
+    const std::string path = encoded_tone();
+    if (path.empty()) GTEST_SKIP() << "no encoder for " << GetParam() << " on this machine";
+    const std::string corrupt = folder.file("corrupt." + GetParam());
+    test::write_bytes(corrupt, test::read_bytes(path).substr(0, 4) + std::string(600, '\x5a'));
+    audio_shutdown();
+    ASSERT_TRUE(audio_init(true, false));
+    EXPECT_FALSE(audio_is_listened());
+
+    auto stream = AudioStream::load(path);
+    ASSERT_NE(stream, nullptr);
+    EXPECT_NEAR(seconds_of(*stream), 0.25, 0.06);
+    const Mix_Chunk& chunk = *stream->chunk();
+    EXPECT_TRUE(std::all_of(chunk.abuf, chunk.abuf + chunk.alen, [](Uint8 b) { return b == 0; }));
+    EXPECT_EQ(AudioStream::load(corrupt), nullptr);
+    EXPECT_TRUE(log.has_line_starting("[Audio] could not load " + corrupt + ": "));
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, AudioStreamFormat, ::testing::Values("wav", "ogg", "mp3"));

@@ -1,0 +1,87 @@
+// The game binary driven by an input script, headless, as tests and a person checking a
+// build run it: what a run prints, the screenshot it writes and the exit code it ends with.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "engine/render/texture.h"
+#include "support/temp_dirs.h"
+
+namespace zf {
+namespace {
+
+struct RunResult {
+    int exit_code = -1;
+    std::string output;
+};
+
+class ScriptedRun : public ::testing::Test {
+protected:
+    test::TempFolder folder;
+    test::TempFolder user;
+
+    // Runs the game headless on the virtual clock with the script; the player's folder is the test's.
+    RunResult run(const std::string& script, const std::string& start) {
+        const std::string path = folder.file("script.json");
+        std::ofstream(path) << script;
+        const std::string command = "ZF_USER_DIR='" + user.path() + "' '" + std::string(ZF_BUILD_DIR) +
+                                    "/app/zorvan-futbol' --headless --fast --seed 3 --start " + start +
+                                    " --input '" + path + "' 2>&1";
+        RunResult result;
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe) return result;
+        char buffer[4096];
+        while (size_t got = fread(buffer, 1, sizeof buffer, pipe)) result.output.append(buffer, got);
+        const int status = pclose(pipe);
+        result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return result;
+    }
+};
+
+TEST_F(ScriptedRun, TapsWaitsAndScreenshotsEndWithTheScriptsExitCode) {
+    const std::string shot = folder.file("gallery.png");
+    const RunResult r = run(R"([{"wait_text": "Normal", "max_frames": 30}, {"tap_text": "Normal"},
+        {"drag": [360, 1100, 360, 900], "frames": 5}, {"screenshot": ")" + shot + R"("}, {"quit": 5}])",
+                      "ui-gallery");
+    EXPECT_EQ(r.exit_code, 5) << r.output;
+    EXPECT_NE(r.output.find("[Input] wait_text \"Normal\": shown after 1 frames"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("[Input] tap_text \"Normal\" at "), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("[Input] screenshot " + shot), std::string::npos) << r.output;
+    const Image image = image_load_file(shot);
+    EXPECT_EQ(image.width, 720);
+    EXPECT_EQ(image.height, 1280);
+}
+
+TEST_F(ScriptedRun, WithoutAScreenshotNothingIsDrawn) {
+    const RunResult r = run(R"([{"wait_frames": 30}, {"quit": 0}])", "ui-gallery");
+    EXPECT_EQ(r.exit_code, 0) << r.output;
+    EXPECT_EQ(r.output.find("[Render] renderer"), std::string::npos) << r.output;
+}
+
+TEST_F(ScriptedRun, AFailingStepEndsTheRunWithExitCodeThree) {
+    const RunResult missing = run(R"([{"wait_text": "No such text", "max_frames": 20}, {"quit": 0}])", "ui-gallery");
+    EXPECT_EQ(missing.exit_code, 3) << missing.output;
+    EXPECT_NE(missing.output.find("[Input] step 1 failed: wait_text \"No such text\": not shown within 20 frames"),
+              std::string::npos)
+        << missing.output;
+
+    const RunResult unwritable = run(R"([{"screenshot": "/nonexistent-folder/shot.png"}, {"quit": 0}])", "ui-gallery");
+    EXPECT_EQ(unwritable.exit_code, 3) << unwritable.output;
+    EXPECT_NE(unwritable.output.find("[Input] step 1 failed: screenshot /nonexistent-folder/shot.png"),
+              std::string::npos)
+        << unwritable.output;
+}
+
+TEST_F(ScriptedRun, AMalformedScriptIsRefusedBeforeTheRunStarts) {
+    const RunResult r = run(R"([{"wait_frames": 1}, {"tap": "middle"}])", "automation");
+    EXPECT_EQ(r.exit_code, 2) << r.output;
+    EXPECT_NE(r.output.find("[Input] script refused: "), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("step 2: \"tap\" should be a list of 2 numbers"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("[Zorvan Automation]"), std::string::npos) << "the runner must not have started";
+}
+
+}  // namespace
+}  // namespace zf
