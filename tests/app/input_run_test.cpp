@@ -24,12 +24,12 @@ protected:
     test::TempFolder user;
 
     // Runs the game headless on the virtual clock with the script; the player's folder is the test's.
-    RunResult run(const std::string& script, const std::string& start) {
+    RunResult run(const std::string& script, const std::string& start, const std::string& extra = "") {
         const std::string path = folder.file("script.json");
         std::ofstream(path) << script;
         const std::string command = "ZF_USER_DIR='" + user.path() + "' '" + std::string(ZF_BUILD_DIR) +
                                     "/app/zorvan-futbol' --headless --fast --seed 3 --start " + start +
-                                    " --input '" + path + "' 2>&1";
+                                    " --input '" + path + "' " + extra + " 2>&1";
         RunResult result;
         FILE* pipe = popen(command.c_str(), "r");
         if (!pipe) return result;
@@ -73,6 +73,12 @@ TEST_F(ScriptedRun, AFailingStepEndsTheRunWithExitCodeThree) {
     EXPECT_NE(unwritable.output.find("[Input] step 1 failed: screenshot /nonexistent-folder/shot.png"),
               std::string::npos)
         << unwritable.output;
+}
+
+TEST_F(ScriptedRun, AScreenshotThatCannotBeWrittenFailsTheRun) {
+    const RunResult r = run("[]", "ui-gallery", "--screenshot /nonexistent-folder/shot.png --frames 5");
+    EXPECT_EQ(r.exit_code, 1) << r.output;
+    EXPECT_NE(r.output.find("[Render] screenshot failed: /nonexistent-folder/shot.png"), std::string::npos) << r.output;
 }
 
 TEST_F(ScriptedRun, AMalformedScriptIsRefusedBeforeTheRunStarts) {

@@ -41,7 +41,7 @@ void connect_backend(Engine& engine, SdlBackend& backend, const RunOptions& opti
             const bool written = write_frame(backend, options.screenshot_path);
             log_line(std::string("[Render] screenshot ") + (written ? "written: " : "failed: ") +
                      options.screenshot_path);
-            engine.quit(0);
+            engine.quit(written ? 0 : 1);  // a run asked for a picture fails without one
         }
         backend.present();
     };
