@@ -1,11 +1,181 @@
-// The leaderboard overlay and the web score sync. Not built yet.
+// The leaderboard overlay: the player's scorecard, the global leaderboard's card with the
+// sync button and the link to the studio's web leaderboard, and the close button. Syncing
+// sends the favourite team's goal total to the game-services leaderboard and to the studio's
+// score service; the web request's outcome is told in a toast.
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "engine/core/log.h"
+#include "engine/data/text.h"
+#include "engine/platform/device.h"
+#include "engine/ui/ui.h"
+#include "features/score_sync.h"
+#include "features/tab_page.h"
+#include "kit/raised_button.h"
 #include "menu/main_menu.h"
+#include "state/global.h"
 
 namespace zf {
 
-void MainMenu::_open_leaderboard() {}
+namespace {
 
-void MainMenu::_sync_score_to_web(const std::string& /*player_name*/, const std::string& /*team_name*/,
-                                  int64_t /*goals*/) {}
+// The overlay's own texts; the first row also serves a language code outside the table.
+struct LeaderboardTexts {
+    std::string_view lang, web_page_button, no_favourite, synced, sync_failed;
+};
+constexpr std::array<LeaderboardTexts, 5> LEADERBOARD_TEXTS = {{
+    {"TR", "KÜRESEL LİDERLİK TABLOSU ↗", "Skorunu senkronize etmek için önce bir favori takım seçmelisin!",
+     "Skorun başarıyla eşitlendi! (%d Gol)", "Skor eşitlenemedi. Lütfen internet bağlantınızı kontrol edin."},
+    {"ENG", "GLOBAL LEADERBOARD ↗", "Please select a favorite team before synchronizing!",
+     "Score successfully synchronized! (%d Goals)",
+     "Could not synchronize score. Please check your internet connection."},
+    {"ESP", "CLASIFICACIÓN GLOBAL ↗", "¡Selecciona un equipo favorito antes de sincronizar!",
+     "¡Puntuación sincronizada con éxito! (%d Goles)",
+     "No se pudo sincronizar. Por favor verifica tu conexión a internet."},
+    {"POR", "TABELA GLOBAL ↗", "Selecione uma equipa favorita antes de sincronizar!",
+     "Pontuação sincronizada com sucesso! (%d Golos)",
+     "Não foi possível sincronizar. Verifique a sua ligação à internet."},
+    {"ITA", "CLASSIFICA GLOBALE ↗", "Seleziona una squadra preferita prima di sincronizzare!",
+     "Punteggio sincronizzato con successo! (%d Gol)", "Impossibile sincronizzare. Controlla la tua connessione internet."},
+}};
+
+constexpr const char* WEB_LEADERBOARD_PATH = "/liderlik-tablosu/";
+constexpr Color DIMMER = Color::rgba8(0, 0, 0, 217);
+constexpr Color HINT_TEXT = Color::rgba8(220, 230, 245);
+constexpr Color SCORE_GOLD = Color::rgba8(255, 215, 0);
+constexpr Color DARK_BUTTON_TEXT = Color::rgba8(20, 15, 0);
+constexpr Color CLOSE_FACE = Color::rgba8(200, 45, 45);
+constexpr Color CLOSE_EDGE = Color::rgba8(130, 25, 25);
+constexpr float PANEL_WIDTH_SHARE = 0.94f;
+constexpr float PANEL_MAX_WIDTH = 620;
+
+const LeaderboardTexts& leaderboard_texts() {
+    const std::string& lang = global().current_lang;
+    for (const LeaderboardTexts& row : LEADERBOARD_TEXTS)
+        if (row.lang == lang) return row;
+    return LEADERBOARD_TEXTS.front();
+}
+
+Label* add_text(Node& parent, const MainMenu& menu, const std::string& text, float size, Color color,
+                const std::string& name) {
+    Label* label = add_menu_label(parent, menu, text, size, color, name);
+    label->set_h_align(HorizontalAlign::Center);
+    label->set_wrap(TextWrap::Word);
+    return label;
+}
+
+PanelContainer* add_panel(Node& centre, const ThemeRecord& theme) {
+    auto* panel = centre.make_child<PanelContainer>("Panel");
+    auto box = flat_box(theme.bg_bottom.darkened(0.15f), theme.accent, {2, 2, 2, 4}, 22, {30, 26, 30, 26});
+    box->shadow_color = Color::rgba8(0, 0, 0, 150);
+    box->shadow_size = 26;
+    box->shadow_offset = {0, 8};
+    panel->add_theme_style_override("panel", box);
+    panel->set_custom_minimum_size({std::min(gui_viewport_size().x * PANEL_WIDTH_SHARE, PANEL_MAX_WIDTH), 0});
+    return panel;
+}
+
+void add_scorecard(VBoxContainer& column, const MainMenu& menu) {
+    const Global& g = global();
+    auto* card = column.make_child<PanelContainer>("Scorecard");
+    card->add_theme_style_override("panel", flat_box(menu.active_theme->bg_bottom.darkened(0.35f), 16, {18, 12, 18, 14}));
+    auto* inner = card->make_child<VBoxContainer>("Column");
+    inner->add_theme_constant_override("separation", 6);
+    add_menu_label(*inner, menu, menu.LANG("LEADERBOARD_LOCAL_TITLE"), 20, menu.active_theme->accent, "Header");
+    auto* row = inner->make_child<HBoxContainer>("Row");
+    const std::string& team = g.favorite_team.empty() ? g.home_team_name : g.favorite_team;
+    Label* who = add_menu_label(*row, menu, g.get_active_custom_player_name() + " - " + team, 26, Color{1, 1, 1, 1}, "Who");
+    who->set_h_size_flags(SIZE_EXPAND_FILL);
+    who->set_ellipsis(true);
+    add_menu_label(*row, menu, std::to_string(g.favorite_team_goals_scored) + " " + menu.LANG("GOALS_SUFFIX"), 26,
+                   SCORE_GOLD, "Goals");
+}
+
+// The sync and web buttons: raised in the accent, with text that reads on it.
+Button* add_accent_button(VBoxContainer& column, const MainMenu& menu, const std::string& text, Vec2 min_size,
+                          float bottom_darken, const std::string& name) {
+    const Color accent = menu.active_theme->accent;
+    const Color text_colour = accent.luminance() > 0.5f ? DARK_BUTTON_TEXT : Color{1, 1, 1, 1};
+    Button* button = add_menu_button(column, menu, text, 22, text_colour, min_size, name);
+    button->set_h_size_flags(SIZE_SHRINK_CENTER);
+    apply_3d_style_to_button(*button, accent, accent.darkened(bottom_darken), 14, 4.5f, 20, 10);
+    return button;
+}
+
+// The sync button: the goal total recounted, then sent to both leaderboards.
+void sync_favourite_score(MainMenu& menu) {
+    Global& g = global();
+    g.play_click();
+    g.recalculate_favorite_team_goals();
+    if (g.favorite_team.empty()) {
+        menu._show_toast(std::string(leaderboard_texts().no_favourite));
+        return;
+    }
+    const std::string name = score_sync_player_name(g.player_name, g.get_active_custom_player_name(), g.favorite_team);
+    const int64_t goals = g.favorite_team_goals_scored;
+    g.submit_score(goals);
+    menu._sync_score_to_web(name, g.favorite_team, goals);
+}
+
+void open_web_leaderboard(const MainMenu& menu) {
+    if (menu.studio_web_url.empty()) {
+        log_line("[Leaderboard] no studio web address set: the web leaderboard is not opened");
+        return;
+    }
+    device_open_url(menu.studio_web_url + WEB_LEADERBOARD_PATH);
+}
+
+void add_global_card(VBoxContainer& column, MainMenu& menu) {
+    auto* card = column.make_child<PanelContainer>("GlobalCard");
+    card->add_theme_style_override("panel", flat_box(menu.active_theme->bg_bottom.darkened(0.35f), 16, {18, 16, 18, 18}));
+    auto* inner = card->make_child<VBoxContainer>("Column");
+    inner->add_theme_constant_override("separation", 14);
+    add_text(*inner, menu, menu.LANG("LEADERBOARD_GLOBAL_TITLE"), 24, menu.active_theme->accent, "Title");
+    add_text(*inner, menu, menu.LANG("LEADERBOARD_HINT"), 20, HINT_TEXT, "Hint");
+    Button* sync = add_accent_button(*inner, menu, menu.LANG("LEADERBOARD_SYNC"), {320, 52}, 0.4f, "SyncButton");
+    sync->pressed.connect(&menu, [&menu] { sync_favourite_score(menu); });
+    Button* web = add_accent_button(*inner, menu, std::string(leaderboard_texts().web_page_button), {340, 54}, 0.45f,
+                                    "WebLeaderboardButton");
+    web->pressed.connect(&menu, [&menu] {
+        global().play_click();
+        open_web_leaderboard(menu);
+    });
+}
+
+void add_close_button(VBoxContainer& column, MainMenu& menu, Handle<Control> overlay) {
+    Button* close = add_menu_button(column, menu, menu.LANG("CLOSE"), 24, Color{1, 1, 1, 1}, {180, 52}, "CloseButton");
+    close->set_h_size_flags(SIZE_SHRINK_CENTER);
+    apply_3d_style_to_button(*close, CLOSE_FACE, CLOSE_EDGE, 14, 4.5f, 24, 10);
+    close->pressed.connect(&menu, [overlay] {
+        global().play_click();
+        if (overlay) overlay->queue_free();
+    });
+}
+
+}  // namespace
+
+void MainMenu::_open_leaderboard() {
+    global().play_click();
+    auto* dimmer = make_child<ColorRect>(DIMMER, "LeaderboardOverlay");
+    dimmer->set_anchors_and_offsets_preset(LayoutPreset::FullRect);
+    auto* centre = dimmer->make_child<CenterContainer>("Centre");
+    centre->set_anchors_and_offsets_preset(LayoutPreset::FullRect);
+    centre->set_mouse_filter(MouseFilter::Ignore);
+    auto* column = add_panel(*centre, *active_theme)->make_child<VBoxContainer>("Content");
+    column->add_theme_constant_override("separation", 18);
+    add_text(*column, *this, LANG("LEADERBOARD_TITLE"), 38, Color{1, 1, 1, 1}, "Title");
+    add_scorecard(*column, *this);
+    add_global_card(*column, *this);
+    add_close_button(*column, *this, Handle<Control>(dimmer));
+}
+
+void MainMenu::_sync_score_to_web(const std::string& player_name, const std::string& team_name, int64_t goals) {
+    const ScoreSyncEntry entry{player_name, team_name, goals, device_id()};
+    send_score_sync(*this, score_service_url, entry, [this, goals](bool synced) {
+        const LeaderboardTexts& texts = leaderboard_texts();
+        _show_toast(synced ? text_format(texts.synced, goals) : std::string(texts.sync_failed));
+    });
+}
 
 }  // namespace zf

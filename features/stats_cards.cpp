@@ -55,7 +55,7 @@ void add_win_rate_cell(Node& grid, MainMenu& menu, int64_t rate) {
 }
 
 void add_card_count(HBoxContainer& row, const MainMenu& menu, const char* image, int64_t count, Color colour) {
-    add_icon(row, image, CARD_ICON);
+    add_icon(row, optional_game_image(image), CARD_ICON);
     add_menu_label(row, menu, std::to_string(count), 34, colour, "Count");
 }
 

@@ -3,7 +3,6 @@
 // works the figures out afresh from the stored history; nothing is kept between builds.
 #include "features/stats_tab.h"
 
-#include "engine/platform/files.h"
 #include "engine/ui/ui.h"
 #include "features/stats_blocks.h"
 #include "features/tab_page.h"
@@ -50,7 +49,7 @@ void build_header(MainMenu& menu, HBoxContainer& header) {
     right->set_custom_minimum_size({SIDE_BOX_WIDTH, 0});
     right->set_alignment(BoxAlignment::End);
     auto* trophy = right->make_child<Button>("", "LeaderboardButton");
-    trophy->set_icon(texture_load_cached(files_game_root() + "trophy_icon.svg"));
+    trophy->set_icon(game_image("trophy_icon.svg"));
     trophy->set_icon_placement(IconPlacement::Centered);
     trophy->add_theme_constant_override("icon_max_width", 40);
     trophy->set_custom_minimum_size(TROPHY_BUTTON);
@@ -73,7 +72,7 @@ void add_to_team_selection_button(VBoxContainer& card, MainMenu& menu, const std
 
 void add_choose_favourite_card(VBoxContainer& column, MainMenu& menu) {
     VBoxContainer* card = add_stats_card(column, menu, "ChooseFavouriteCard");
-    add_icon(*card, "star_gold.svg", {64, 64}, "Star");
+    add_icon(*card, optional_game_image("star_gold.svg"), {64, 64}, "Star");
     add_card_title(*card, menu, menu.LANG("FAV_CONFIRM_TITLE"));
     Label* prompt = add_menu_label(*card, menu, menu.LANG("STATS_SELECT_FAV_PROMPT"), 26, PROMPT_TEXT, "Prompt");
     prompt->set_wrap(TextWrap::Word);
@@ -83,7 +82,7 @@ void add_choose_favourite_card(VBoxContainer& column, MainMenu& menu) {
 
 void add_empty_history_card(VBoxContainer& column, MainMenu& menu) {
     VBoxContainer* card = add_stats_card(column, menu, "NoMatchesCard");
-    add_icon(*card, "soccer_ball_icon.svg", {64, 64}, "Ball");
+    add_icon(*card, optional_game_image("soccer_ball_icon.svg"), {64, 64}, "Ball");
     Label* text = add_menu_label(*card, menu, menu.LANG("STATS_NO_DATA"), 26, PROMPT_TEXT, "NoData");
     text->set_wrap(TextWrap::Word);
     text->set_h_align(HorizontalAlign::Center);

@@ -99,10 +99,16 @@ Button* add_menu_button(Node& parent, const MainMenu& menu, const std::string& t
     return button;
 }
 
-Control* add_icon(Node& parent, const std::string& image, Vec2 size, const std::string& name) {
-    const TextureId texture = texture_load_cached(files_game_root() + image);
-    if (!texture) return nullptr;
-    auto* icon = parent.make_child<TextureRect>(texture, name);
+TextureId game_image(const std::string& image) { return texture_load_cached(files_game_root() + image); }
+
+TextureId optional_game_image(const std::string& image) {
+    const std::string path = files_game_root() + image;
+    return image_exists(path) ? texture_load_cached(path) : 0;
+}
+
+Control* add_icon(Node& parent, TextureId image, Vec2 size, const std::string& name) {
+    if (!image) return nullptr;
+    auto* icon = parent.make_child<TextureRect>(image, name);
     icon->set_expand(true);
     icon->set_stretch_mode(StretchMode::KeepAspectCentered);
     icon->set_custom_minimum_size(size);

@@ -47,9 +47,13 @@ Label* place_menu_label(Node& parent, Label* label);
 Button* add_menu_button(Node& parent, const MainMenu& menu, const std::string& text, float size, Color color,
                         Vec2 min_size, const std::string& name = {});
 
-// An image at the game root drawn at most size, kept in proportion and centred; nullptr when
-// the image is missing (optional images are left out).
-Control* add_icon(Node& parent, const std::string& image, Vec2 size, const std::string& name = {});
+// An image at the game root; 0 (with a console line) when it is missing.
+TextureId game_image(const std::string& image);
+// An image the page can do without: 0, silently, when it is missing.
+TextureId optional_game_image(const std::string& image);
+
+// The image drawn at most size, kept in proportion and centred; nothing (nullptr) for 0.
+Control* add_icon(Node& parent, TextureId image, Vec2 size, const std::string& name = {});
 
 // A blank strip of the given height (room under the last card for the navigation bar).
 void add_blank_strip(Node& parent, float height);

@@ -38,6 +38,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "build_settings.h"
 #include "engine/data/value.h"
 #include "engine/platform/listeners.h"
 #include "engine/ui/control.h"
@@ -166,6 +167,10 @@ public:
     std::vector<std::string> TEAM_NAMES;
     bool home_selected = false;
     bool away_selected = false;
+
+    // --- Leaderboard and web score sync (features/leaderboard_overlay.cpp) ------------------
+    std::string score_service_url = settings::SCORE_SERVICE_URL;  // empty: a sync fails with a line
+    std::string studio_web_url = settings::STUDIO_WEB_URL;        // the web leaderboard's site
 
     // --- Overlays --------------------------------------------------------------------------
     Handle<Control> settings_overlay;
