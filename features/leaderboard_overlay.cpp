@@ -37,7 +37,8 @@ constexpr std::array<LeaderboardTexts, 5> LEADERBOARD_TEXTS = {{
      "Pontuação sincronizada com sucesso! (%d Golos)",
      "Não foi possível sincronizar. Verifique a sua ligação à internet."},
     {"ITA", "CLASSIFICA GLOBALE ↗", "Seleziona una squadra preferita prima di sincronizzare!",
-     "Punteggio sincronizzato con successo! (%d Gol)", "Impossibile sincronizzare. Controlla la tua connessione internet."},
+     "Punteggio sincronizzato con successo! (%d Gol)",
+     "Impossibile sincronizzare. Controlla la tua connessione internet."},
 }};
 
 constexpr const char* WEB_LEADERBOARD_PATH = "/liderlik-tablosu/";
@@ -79,13 +80,15 @@ PanelContainer* add_panel(Node& centre, const ThemeRecord& theme) {
 void add_scorecard(VBoxContainer& column, const MainMenu& menu) {
     const Global& g = global();
     auto* card = column.make_child<PanelContainer>("Scorecard");
-    card->add_theme_style_override("panel", flat_box(menu.active_theme->bg_bottom.darkened(0.35f), 16, {18, 12, 18, 14}));
+    card->add_theme_style_override("panel",
+                                   flat_box(menu.active_theme->bg_bottom.darkened(0.35f), 16, {18, 12, 18, 14}));
     auto* inner = card->make_child<VBoxContainer>("Column");
     inner->add_theme_constant_override("separation", 6);
     add_menu_label(*inner, menu, menu.LANG("LEADERBOARD_LOCAL_TITLE"), 20, menu.active_theme->accent, "Header");
     auto* row = inner->make_child<HBoxContainer>("Row");
     const std::string& team = g.favorite_team.empty() ? g.home_team_name : g.favorite_team;
-    Label* who = add_menu_label(*row, menu, g.get_active_custom_player_name() + " - " + team, 26, Color{1, 1, 1, 1}, "Who");
+    Label* who =
+        add_menu_label(*row, menu, g.get_active_custom_player_name() + " - " + team, 26, Color{1, 1, 1, 1}, "Who");
     who->set_h_size_flags(SIZE_EXPAND_FILL);
     who->set_ellipsis(true);
     add_menu_label(*row, menu, std::to_string(g.favorite_team_goals_scored) + " " + menu.LANG("GOALS_SUFFIX"), 26,
@@ -128,7 +131,8 @@ void open_web_leaderboard(const MainMenu& menu) {
 
 void add_global_card(VBoxContainer& column, MainMenu& menu) {
     auto* card = column.make_child<PanelContainer>("GlobalCard");
-    card->add_theme_style_override("panel", flat_box(menu.active_theme->bg_bottom.darkened(0.35f), 16, {18, 16, 18, 18}));
+    card->add_theme_style_override("panel",
+                                   flat_box(menu.active_theme->bg_bottom.darkened(0.35f), 16, {18, 16, 18, 18}));
     auto* inner = card->make_child<VBoxContainer>("Column");
     inner->add_theme_constant_override("separation", 14);
     add_text(*inner, menu, menu.LANG("LEADERBOARD_GLOBAL_TITLE"), 24, menu.active_theme->accent, "Title");

@@ -90,8 +90,8 @@ void add_item_name(VBoxContainer& card, MainMenu& menu, std::string_view key) {
 void add_action_button(VBoxContainer& card, MainMenu& menu, EquipButton state, std::function<void()> equip) {
     const ThemeRecord& theme = *menu.active_theme;
     if (state == EquipButton::equipped) {
-        Button* button = add_menu_button(card, menu, menu.LANG("SHOP_EQUIPPED"), 24, EQUIPPED_TEXT, ACTION_SIZE,
-                                         "EquippedButton");
+        Button* button =
+            add_menu_button(card, menu, menu.LANG("SHOP_EQUIPPED"), 24, EQUIPPED_TEXT, ACTION_SIZE, "EquippedButton");
         apply_3d_style_to_button(*button, EQUIPPED_FACE, EQUIPPED_EDGE, 12, 4, 8, 4);
         button->set_h_size_flags(SIZE_SHRINK_CENTER);
         return;

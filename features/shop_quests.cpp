@@ -34,7 +34,8 @@ void add_panel_header(VBoxContainer& panel, MainMenu& menu) {
     auto* header = panel.make_child<HBoxContainer>("Header");
     header->add_theme_constant_override("separation", 10);
     const Color accent = menu.active_theme->accent;
-    if (Control* icon = add_icon(*header, optional_game_image("quest_icon.svg"), {36, 36}, "Icon")) icon->set_self_modulate(accent);
+    if (Control* icon = add_icon(*header, optional_game_image("quest_icon.svg"), {36, 36}, "Icon"))
+        icon->set_self_modulate(accent);
     Label* title = add_menu_label(*header, menu, menu.LANG("DAILY_QUESTS_TITLE"), 32, Color{1, 1, 1, 1}, "Title");
     title->set_h_size_flags(SIZE_EXPAND_FILL);
     title->set_v_align(VerticalAlign::Center);
@@ -70,8 +71,8 @@ void claim(MainMenu& menu, const std::string& quest_id) {
 
 void add_claim_button(HBoxContainer& card, MainMenu& menu, const Value& quest) {
     if (quest_claimed(quest)) {
-        Button* button =
-            add_menu_button(card, menu, " " + menu.LANG("QUEST_CLAIMED"), 24, CLAIMED_TEXT, CLAIM_SIZE, "ClaimedButton");
+        Button* button = add_menu_button(card, menu, " " + menu.LANG("QUEST_CLAIMED"), 24, CLAIMED_TEXT, CLAIM_SIZE,
+                                         "ClaimedButton");
         button->set_icon(optional_game_image("checkmark_icon.svg"));
         button->add_theme_constant_override("icon_max_width", 24);
         apply_3d_style_to_button(*button, DARK_FACE, std::nullopt, 12, 4, 8, 4);
@@ -87,7 +88,8 @@ void add_claim_button(HBoxContainer& card, MainMenu& menu, const Value& quest) {
         button->set_v_size_flags(SIZE_SHRINK_CENTER);
         return;
     }
-    Button* button = add_menu_button(card, menu, menu.LANG("QUEST_CLAIM"), 26, Color{1, 1, 1, 1}, CLAIM_SIZE, "ClaimButton");
+    Button* button =
+        add_menu_button(card, menu, menu.LANG("QUEST_CLAIM"), 26, Color{1, 1, 1, 1}, CLAIM_SIZE, "ClaimButton");
     apply_3d_style_to_button(*button, menu.active_theme->accent, std::nullopt, 12, 4, 8, 4);
     button->set_v_size_flags(SIZE_SHRINK_CENTER);
     menu.register_label(*button, "QUEST_CLAIM", LabelKind::button);
@@ -115,7 +117,8 @@ void add_quest_card(VBoxContainer& panel, MainMenu& menu, const Value& quest, in
 
 void add_quest_panel(VBoxContainer& column, MainMenu& menu) {
     const ThemeRecord& theme = *menu.active_theme;
-    VBoxContainer* panel = add_shop_panel(column, menu, theme.bg_bottom.darkened(0.12f), theme.accent, {}, "QuestPanel");
+    VBoxContainer* panel =
+        add_shop_panel(column, menu, theme.bg_bottom.darkened(0.12f), theme.accent, {}, "QuestPanel");
     add_panel_header(*panel, menu);
     int index = 0;
     for (const Value& quest : global().daily_quests) {

@@ -28,8 +28,9 @@ std::string video_cooldown_text(double seconds_left) {
 }
 
 bool shop_has_something_waiting(const SavedProfile& profile) {
-    const bool quest_waits = std::any_of(profile.daily_quests.begin(), profile.daily_quests.end(),
-                                         [](const Value& quest) { return !quest_claimed(quest) && quest_reached(quest); });
+    const bool quest_waits =
+        std::any_of(profile.daily_quests.begin(), profile.daily_quests.end(),
+                    [](const Value& quest) { return !quest_claimed(quest) && quest_reached(quest); });
     return quest_waits || profile.lucky_wheel_free_spins_used < WHEEL_FREE_SPINS_PER_DAY ||
            profile.lucky_wheel_pending_ad_spins > 0 || profile.lucky_wheel_ad_spins_used < WHEEL_VIDEO_SPINS_PER_DAY;
 }

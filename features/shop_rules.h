@@ -45,7 +45,7 @@ inline constexpr std::array<ShopHatEntry, 5> SHOP_HATS = {{
 enum class EquipButton {
     equipped,  // the item in use: no action of its own
     equip,
-    unequip,   // the "none" hat while a hat is worn
+    unequip,  // the "none" hat while a hat is worn
 };
 
 // The button of an item's card, given the id in use.

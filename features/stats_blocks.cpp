@@ -49,8 +49,8 @@ constexpr TileLook STAT_TILE{Color{1, 1, 1, 1}, 20, 34, TILE_SUB};
 constexpr TileLook FIGURE_CELL{CAPTION_BLUE, 18, 40, FIGURE_SUB};
 
 std::shared_ptr<StyleBoxFlat> cell_box(const ThemeRecord& theme, Color border) {
-    auto box = flat_box(theme.bg_bottom.darkened(0.38f).with_alpha(0.94f), border, BoxSides::all(2), 14,
-                        {10, 10, 10, 10});
+    auto box =
+        flat_box(theme.bg_bottom.darkened(0.38f).with_alpha(0.94f), border, BoxSides::all(2), 14, {10, 10, 10, 10});
     return box;
 }
 
@@ -95,8 +95,8 @@ VBoxContainer* add_tile(Node& parent, MainMenu& menu, const TileContent& content
 VBoxContainer* add_stats_card(Node& parent, const MainMenu& menu, const std::string& name) {
     const ThemeRecord& theme = *menu.active_theme;
     auto* card = parent.make_child<PanelContainer>(name);
-    auto box = flat_box(theme.bg_bottom.darkened(0.18f).with_alpha(0.95f), theme.accent.darkened(0.25f),
-                        {2, 2, 2, 5}, 18, {18, 16, 18, 18});
+    auto box = flat_box(theme.bg_bottom.darkened(0.18f).with_alpha(0.95f), theme.accent.darkened(0.25f), {2, 2, 2, 5},
+                        18, {18, 16, 18, 18});
     box->shadow_color = Color::rgba8(0, 0, 0, 90);
     box->shadow_size = 12;
     box->shadow_offset = {0, 4};
@@ -180,7 +180,8 @@ void add_result_badge(Node& parent, const MainMenu& menu, MatchOutcome outcome, 
     badge->set_custom_minimum_size({32, 32});
     badge->set_v_size_flags(SIZE_SHRINK_CENTER);
     badge->set_mouse_filter(MouseFilter::Pass);
-    Label* letter = add_menu_label(*badge, menu, std::string(result_letter(outcome, lang)), 24, Color{1, 1, 1, 1});
+    Label* letter =
+        add_menu_label(*badge, menu, std::string(result_letter(outcome, lang)), 24, Color{1, 1, 1, 1}, "Letter");
     letter->set_h_align(HorizontalAlign::Center);
     letter->set_v_align(VerticalAlign::Center);
 }
@@ -194,7 +195,8 @@ void add_win_rate_bar(Node& parent, const MainMenu& menu, int64_t rate) {
     bar->on_draw.connect(bar, [rate, fill](DrawList& list) {
         flat_box(BAR_BACK, 3)->draw(list, {0, 0, BAR_SIZE.x, BAR_SIZE.y});
         if (rate <= 0) return;
-        const float width = std::max(BAR_SIZE.x * static_cast<float>(std::min<int64_t>(rate, 100)) / 100.0f, BAR_LEAST_FILL);
+        const float width =
+            std::max(BAR_SIZE.x * static_cast<float>(std::min<int64_t>(rate, 100)) / 100.0f, BAR_LEAST_FILL);
         flat_box(fill, 3)->draw(list, {0, 0, width, BAR_SIZE.y});
     });
 }

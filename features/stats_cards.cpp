@@ -139,11 +139,12 @@ void add_general_card(VBoxContainer& column, MainMenu& menu, const GeneralFigure
     counts->add_theme_constant_override("h_separation", 8);
     counts->set_mouse_filter(MouseFilter::Pass);
     add_figure_cell(*counts, menu, {"STATS_TOTAL", std::to_string(g.total), {}, std::nullopt}, "Total");
-    add_figure_cell(*counts, menu, {"STATS_HOME_W", std::to_string(g.home_wins), share(g.home_win_percent), std::nullopt},
-                    "HomeWins");
-    add_figure_cell(*counts, menu, {"STATS_AWAY_W", std::to_string(g.away_wins), share(g.away_win_percent), std::nullopt},
-                    "AwayWins");
-    add_figure_cell(*counts, menu, {"STATS_DRAW", std::to_string(g.draws), share(g.draw_percent), std::nullopt}, "Draws");
+    add_figure_cell(*counts, menu,
+                    {"STATS_HOME_W", std::to_string(g.home_wins), share(g.home_win_percent), std::nullopt}, "HomeWins");
+    add_figure_cell(*counts, menu,
+                    {"STATS_AWAY_W", std::to_string(g.away_wins), share(g.away_win_percent), std::nullopt}, "AwayWins");
+    add_figure_cell(*counts, menu, {"STATS_DRAW", std::to_string(g.draws), share(g.draw_percent), std::nullopt},
+                    "Draws");
 
     const std::string goals_word = menu.LANG("GOALS_SUFFIX");
     GridContainer* goals = add_two_column_grid(*card, "Goals");
@@ -155,8 +156,8 @@ void add_general_card(VBoxContainer& column, MainMenu& menu, const GeneralFigure
                   "AverageGoals");
 
     add_wide_tile(*card, menu,
-                  {"STATS_MOST_GOALS", match_line_text(g.most_goals), text_format("(%d %s)", g.most_goals_sum, goals_word),
-                   std::nullopt},
+                  {"STATS_MOST_GOALS", match_line_text(g.most_goals),
+                   text_format("(%d %s)", g.most_goals_sum, goals_word), std::nullopt},
                   "MostGoals");
     const std::string biggest = g.biggest_margin ? match_line_text(*g.biggest_margin) : "-";
     add_wide_tile(*card, menu, {"STATS_BIGGEST_WIN", biggest, {}, std::nullopt}, "BiggestWin");

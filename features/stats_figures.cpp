@@ -60,8 +60,10 @@ struct FavouriteSide {
 // The favourite's side of a match, home first when both names stand for it.
 std::optional<FavouriteSide> favourite_side(const MatchLine& m, std::string_view favourite,
                                             const SameTeamTest& same_team) {
-    if (same_team(m.home, favourite)) return FavouriteSide{m.home_score, m.away_score, m.home_yellow, m.home_red, &m.away};
-    if (same_team(m.away, favourite)) return FavouriteSide{m.away_score, m.home_score, m.away_yellow, m.away_red, &m.home};
+    if (same_team(m.home, favourite))
+        return FavouriteSide{m.home_score, m.away_score, m.home_yellow, m.home_red, &m.away};
+    if (same_team(m.away, favourite))
+        return FavouriteSide{m.away_score, m.home_score, m.away_yellow, m.away_red, &m.home};
     return std::nullopt;
 }
 
@@ -130,9 +132,15 @@ GeneralFigures general_figures(const std::vector<MatchLine>& lines) {
             g.biggest_margin = m;
         }
         switch (outcome_of(m.home_score, m.away_score)) {
-            case MatchOutcome::win: ++g.home_wins; break;
-            case MatchOutcome::loss: ++g.away_wins; break;
-            case MatchOutcome::draw: ++g.draws; break;
+            case MatchOutcome::win:
+                ++g.home_wins;
+                break;
+            case MatchOutcome::loss:
+                ++g.away_wins;
+                break;
+            case MatchOutcome::draw:
+                ++g.draws;
+                break;
         }
     }
     g.home_win_percent = whole_percent(g.home_wins, g.total);
@@ -185,7 +193,8 @@ StatsFigures compute_stats_figures(const ValueList& history, std::string_view fa
     if (lines.empty()) return figures;
     figures.general = general_figures(lines);
     const size_t shown = std::min<size_t>(5, lines.size());
-    for (size_t i = 0; i < shown; ++i) figures.recent.push_back(recent_row(lines[lines.size() - 1 - i], favourite_team));
+    for (size_t i = 0; i < shown; ++i)
+        figures.recent.push_back(recent_row(lines[lines.size() - 1 - i], favourite_team));
     return figures;
 }
 

@@ -35,8 +35,8 @@ struct MatchLine {
 
 // The favourite's biggest win or loss: "-" and no opponent line while there is none.
 struct ResultRecord {
-    std::string score = "-";      // the favourite's goals first: "1 - 4"
-    std::string opponent_line;    // "vs " and the opponent's name
+    std::string score = "-";    // the favourite's goals first: "1 - 4"
+    std::string opponent_line;  // "vs " and the opponent's name
 };
 
 struct FavouriteFigures {
@@ -65,8 +65,8 @@ struct GeneralFigures {
     int64_t away_win_percent = 0;
     int64_t draw_percent = 0;
     int64_t total_goals = 0;
-    std::string average_goals;   // per match, one decimal: "2.3"
-    MatchLine most_goals;        // the oldest of the highest-scoring matches
+    std::string average_goals;  // per match, one decimal: "2.3"
+    MatchLine most_goals;       // the oldest of the highest-scoring matches
     int64_t most_goals_sum = 0;
     std::optional<MatchLine> biggest_margin;  // none when every match was a draw
 };

@@ -42,7 +42,8 @@ void style_trophy_button(Button& button, const ThemeRecord& theme) {
 
 void build_header(MainMenu& menu, HBoxContainer& header) {
     header.make_child<Control>("LeftRoom")->set_custom_minimum_size({SIDE_BOX_WIDTH, 0});
-    Label* title = place_menu_label(header, menu.create_label_node("STATS_TITLE", menu.white, menu.is_tablet ? 48 : 55));
+    Label* title =
+        place_menu_label(header, menu.create_label_node("STATS_TITLE", menu.white, menu.is_tablet ? 48 : 55));
     title->set_h_size_flags(SIZE_EXPAND_FILL);
     title->set_h_align(HorizontalAlign::Center);
     auto* right = header.make_child<HBoxContainer>("RightRoom");
@@ -59,7 +60,8 @@ void build_header(MainMenu& menu, HBoxContainer& header) {
 }
 
 // A raised accent button that leads to team selection (tab 1).
-void add_to_team_selection_button(VBoxContainer& card, MainMenu& menu, const std::string& key, const std::string& name) {
+void add_to_team_selection_button(VBoxContainer& card, MainMenu& menu, const std::string& key,
+                                  const std::string& name) {
     Button* button = add_menu_button(card, menu, menu.LANG(key), 30, Color{1, 1, 1, 1}, PROMPT_BUTTON, name);
     button->set_h_size_flags(SIZE_SHRINK_CENTER);
     const Color accent = menu.active_theme->accent;
@@ -94,8 +96,9 @@ void add_empty_history_card(VBoxContainer& column, MainMenu& menu) {
 
 std::unique_ptr<Control> MainMenu::_build_stats_tab() {
     const Global& g = global();
-    const StatsFigures figures = compute_stats_figures(
-        g.match_history, g.favorite_team, [&g](std::string_view a, std::string_view b) { return g.is_team_match(a, b); });
+    const StatsFigures figures =
+        compute_stats_figures(g.match_history, g.favorite_team,
+                              [&g](std::string_view a, std::string_view b) { return g.is_team_match(a, b); });
     TabPageFrame frame = build_tab_page_frame(*this, "StatsPage", SIDE_MARGIN, CARD_GAP);
     build_header(*this, *frame.header);
     stats_scroll = frame.scroll;

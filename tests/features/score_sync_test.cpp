@@ -60,14 +60,14 @@ TEST_F(ScoreSyncTest, PostsTheBodyAndHeadersAsTheServiceExpects) {
     const ReceivedHttpRequest request = server.received()[0];
     EXPECT_EQ(request.method, "POST");
     EXPECT_EQ(request.target, "/api/sync_score.php");
-    EXPECT_EQ(request.body,
-              R"({"device_id":"0123456789abcdef0123456789abcdef","goals":12,)"
-              R"("player_name":"Ali \"10\" Yıldızı","team_name":"GALATA FK"})");
+    EXPECT_EQ(request.body, R"({"device_id":"0123456789abcdef0123456789abcdef","goals":12,)"
+                            R"("player_name":"Ali \"10\" Yıldızı","team_name":"GALATA FK"})");
     std::vector<std::pair<std::string, std::string>> ours;
     for (const auto& header : request.headers)
         if (header.first == "Content-Type" || header.first == "User-Agent") ours.push_back(header);
     EXPECT_EQ(ours, (TestHeaders{{"Content-Type", "application/json"}, {"User-Agent", "ZorvanFutbol-Android/1.1.1"}}));
-    EXPECT_TRUE(capture.has("[LeaderboardSync] Web leaderboard synced successfully: Ali \"10\" Yıldızı (GALATA FK): 12"));
+    EXPECT_TRUE(
+        capture.has("[LeaderboardSync] Web leaderboard synced successfully: Ali \"10\" Yıldızı (GALATA FK): 12"));
 }
 
 TEST_F(ScoreSyncTest, EveryAnswerButTwoHundredIsAFailure) {

@@ -22,8 +22,8 @@ protected:
     ValueList history;
 
     StatsFigures figures(std::string_view favourite) {
-        return compute_stats_figures(history, favourite,
-                                     [this](std::string_view a, std::string_view b) { return teams.is_team_match(a, b); });
+        return compute_stats_figures(
+            history, favourite, [this](std::string_view a, std::string_view b) { return teams.is_team_match(a, b); });
     }
     FavouriteFigures favourite_figures(std::string_view favourite) {
         StatsFigures f = figures(favourite);
@@ -94,9 +94,14 @@ TEST_F(StatsFiguresTest, PercentagesAreWholeNumbersRoundedDown) {
 }
 
 TEST_F(StatsFiguresTest, FavouriteCardCountsEverySideOfItsMatches) {
-    history.push_back(ValueMap{{"home", "FENER FK"}, {"away", "GALATA FK"}, {"home_score", 1}, {"away_score", 4},
-                               {"home_yellow", 3}, {"away_yellow", 2}, {"away_red", 1}});
-    add("galata fk ", "BJK", 0, 0);  // another letter case and a blank: the same team
+    history.push_back(ValueMap{{"home", "FENER FK"},
+                               {"away", "GALATA FK"},
+                               {"home_score", 1},
+                               {"away_score", 4},
+                               {"home_yellow", 3},
+                               {"away_yellow", 2},
+                               {"away_red", 1}});
+    add("galata fk ", "BJK", 0, 0);       // another letter case and a blank: the same team
     add("GALATA FK", "GALATA FK", 2, 1);  // both sides: counted once, as home
     add("A", "B", 9, 0);
     const FavouriteFigures fav = favourite_figures("GALATA FK");
@@ -165,10 +170,10 @@ TEST_F(StatsFiguresTest, DrawsOnlyHaveNoBiggestWin) {
 
 TEST_F(StatsFiguresTest, RecentRowsMarkOnlyTheFavouritesOwnName) {
     add("OLDEST", "X", 1, 0);
-    add("GALATA FK", "Y", 1, 2);   // the favourite by name: its loss
+    add("GALATA FK", "Y", 1, 2);  // the favourite by name: its loss
     add("Z", "GALATA FK", 0, 0);
-    add("galata fk", "W", 3, 0);   // the same team, not the same name: neutral win
-    add("P", "Q", 0, 2);           // an away win shows the win letter too
+    add("galata fk", "W", 3, 0);  // the same team, not the same name: neutral win
+    add("P", "Q", 0, 2);          // an away win shows the win letter too
     add("R", "S", 1, 1);
     const StatsFigures f = figures("GALATA FK");
     ASSERT_EQ(f.recent.size(), 5u);
@@ -206,14 +211,18 @@ TEST_F(StatsFiguresTest, DamagedRecordsAreLeftOut) {
         Value("GALATA FK"),
         Value(ValueList{"GALATA FK", "B", 1, 0}),
         Value(),
-        ValueMap{{"home", "GALATA FK"}, {"home_score", 1}, {"away_score", 0}},             // no away name
-        ValueMap{{"home", "GALATA FK"}, {"away", "B"}, {"away_score", 0}},                 // no home score
-        ValueMap{{"home", 7}, {"away", "B"}, {"home_score", 1}, {"away_score", 0}},         // a name that is no text
+        ValueMap{{"home", "GALATA FK"}, {"home_score", 1}, {"away_score", 0}},       // no away name
+        ValueMap{{"home", "GALATA FK"}, {"away", "B"}, {"away_score", 0}},           // no home score
+        ValueMap{{"home", 7}, {"away", "B"}, {"home_score", 1}, {"away_score", 0}},  // a name that is no text
         ValueMap{{"home", "GALATA FK"}, {"away", "B"}, {"home_score", "3"}, {"away_score", 0}},  // a score as text
     };
     EXPECT_FALSE(figures("GALATA FK").general) << "nothing usable: the empty-history card";
-    history.push_back(ValueMap{{"home", "GALATA FK"}, {"away", "B"}, {"home_score", 1.9}, {"away_score", 0},
-                               {"home_yellow", "many"}, {"home_red", 2.0}});
+    history.push_back(ValueMap{{"home", "GALATA FK"},
+                               {"away", "B"},
+                               {"home_score", 1.9},
+                               {"away_score", 0},
+                               {"home_yellow", "many"},
+                               {"home_red", 2.0}});
     const StatsFigures f = figures("GALATA FK");
     EXPECT_EQ(f.general->total, 1);
     EXPECT_EQ(f.favourite->played, 1);
@@ -224,10 +233,10 @@ TEST_F(StatsFiguresTest, DamagedRecordsAreLeftOut) {
 }
 
 TEST_F(StatsFiguresTest, HugeNumbersSaturateInsteadOfOverflowing) {
-    history.push_back(ValueMap{{"home", "GALATA FK"}, {"away", "B"}, {"home_score", BIG}, {"away_score", 0},
-                               {"home_yellow", BIG}});
-    history.push_back(ValueMap{{"home", "GALATA FK"}, {"away", "C"}, {"home_score", 1e300}, {"away_score", 5},
-                               {"home_yellow", BIG}});
+    history.push_back(
+        ValueMap{{"home", "GALATA FK"}, {"away", "B"}, {"home_score", BIG}, {"away_score", 0}, {"home_yellow", BIG}});
+    history.push_back(
+        ValueMap{{"home", "GALATA FK"}, {"away", "C"}, {"home_score", 1e300}, {"away_score", 5}, {"home_yellow", BIG}});
     StatsFigures f = figures("GALATA FK");
     EXPECT_EQ(f.favourite->goals_for, BIG);
     EXPECT_EQ(f.favourite->yellow_cards, BIG);
