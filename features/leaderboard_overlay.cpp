@@ -42,7 +42,7 @@ constexpr std::array<LeaderboardTexts, 5> LEADERBOARD_TEXTS = {{
 }};
 
 constexpr const char* WEB_LEADERBOARD_PATH = "/liderlik-tablosu/";
-constexpr Color DIMMER = Color::rgba8(0, 0, 0, 217);
+constexpr float DIMMER_ALPHA = 0.85f;
 constexpr Color HINT_TEXT = Color::rgba8(220, 230, 245);
 constexpr Color SCORE_GOLD = Color::rgba8(255, 215, 0);
 constexpr Color DARK_BUTTON_TEXT = Color::rgba8(20, 15, 0);
@@ -58,23 +58,13 @@ const LeaderboardTexts& leaderboard_texts() {
     return LEADERBOARD_TEXTS.front();
 }
 
-Label* add_text(Node& parent, const MainMenu& menu, const std::string& text, float size, Color color,
-                const std::string& name) {
-    Label* label = add_menu_label(parent, menu, text, size, color, name);
-    label->set_h_align(HorizontalAlign::Center);
-    label->set_wrap(TextWrap::Word);
-    return label;
-}
-
-PanelContainer* add_panel(Node& centre, const ThemeRecord& theme) {
-    auto* panel = centre.make_child<PanelContainer>("Panel");
+// The panel's look: the theme's dark face with an accent rim and a wide shadow.
+std::shared_ptr<StyleBoxFlat> panel_look(const ThemeRecord& theme) {
     auto box = flat_box(theme.bg_bottom.darkened(0.15f), theme.accent, {2, 2, 2, 4}, 22, {30, 26, 30, 26});
     box->shadow_color = Color::rgba8(0, 0, 0, 150);
     box->shadow_size = 26;
     box->shadow_offset = {0, 8};
-    panel->add_theme_style_override("panel", box);
-    panel->set_custom_minimum_size({std::min(gui_viewport_size().x * PANEL_WIDTH_SHARE, PANEL_MAX_WIDTH), 0});
-    return panel;
+    return box;
 }
 
 void add_scorecard(VBoxContainer& column, const MainMenu& menu) {
@@ -135,8 +125,8 @@ void add_global_card(VBoxContainer& column, MainMenu& menu) {
                                    flat_box(menu.active_theme->bg_bottom.darkened(0.35f), 16, {18, 16, 18, 18}));
     auto* inner = card->make_child<VBoxContainer>("Column");
     inner->add_theme_constant_override("separation", 14);
-    add_text(*inner, menu, menu.LANG("LEADERBOARD_GLOBAL_TITLE"), 24, menu.active_theme->accent, "Title");
-    add_text(*inner, menu, menu.LANG("LEADERBOARD_HINT"), 20, HINT_TEXT, "Hint");
+    menu.add_dialog_text(*inner, menu.LANG("LEADERBOARD_GLOBAL_TITLE"), 24, menu.active_theme->accent)->set_name("Title");
+    menu.add_dialog_text(*inner, menu.LANG("LEADERBOARD_HINT"), 20, HINT_TEXT)->set_name("Hint");
     Button* sync = add_accent_button(*inner, menu, menu.LANG("LEADERBOARD_SYNC"), {320, 52}, 0.4f, "SyncButton");
     sync->pressed.connect(&menu, [&menu] { sync_favourite_score(menu); });
     Button* web = add_accent_button(*inner, menu, std::string(leaderboard_texts().web_page_button), {340, 54}, 0.45f,
@@ -161,14 +151,10 @@ void add_close_button(VBoxContainer& column, MainMenu& menu, Handle<Control> ove
 
 void MainMenu::_open_leaderboard() {
     global().play_click();
-    auto* dimmer = make_child<ColorRect>(DIMMER, "LeaderboardOverlay");
-    dimmer->set_anchors_and_offsets_preset(LayoutPreset::FullRect);
-    auto* centre = dimmer->make_child<CenterContainer>("Centre");
-    centre->set_anchors_and_offsets_preset(LayoutPreset::FullRect);
-    centre->set_mouse_filter(MouseFilter::Ignore);
-    auto* column = add_panel(*centre, *active_theme)->make_child<VBoxContainer>("Content");
-    column->add_theme_constant_override("separation", 18);
-    add_text(*column, *this, LANG("LEADERBOARD_TITLE"), 38, Color{1, 1, 1, 1}, "Title");
+    ColorRect* dimmer = add_dimmer(DIMMER_ALPHA, "LeaderboardOverlay");
+    const float width = std::min(gui_viewport_size().x * PANEL_WIDTH_SHARE, PANEL_MAX_WIDTH);
+    VBoxContainer* column = add_dialog_column(*dimmer, panel_look(*active_theme), width, 18);
+    add_dialog_text(*column, LANG("LEADERBOARD_TITLE"), 38, white)->set_name("Title");
     add_scorecard(*column, *this);
     add_global_card(*column, *this);
     add_close_button(*column, *this, Handle<Control>(dimmer));

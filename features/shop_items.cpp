@@ -82,7 +82,7 @@ Control* add_preview(VBoxContainer& card, std::function<void(DrawList&, Vec2 cen
 }
 
 void add_item_name(VBoxContainer& card, MainMenu& menu, std::string_view key) {
-    Label* name = place_menu_label(card, menu.create_label_node(std::string(key), menu.white, 22));
+    Label* name = card.add_child(menu.create_label_node(std::string(key), menu.white, 22));
     name->set_h_align(HorizontalAlign::Center);
 }
 

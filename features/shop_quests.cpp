@@ -92,7 +92,6 @@ void add_claim_button(HBoxContainer& card, MainMenu& menu, const Value& quest) {
         add_menu_button(card, menu, menu.LANG("QUEST_CLAIM"), 26, Color{1, 1, 1, 1}, CLAIM_SIZE, "ClaimButton");
     apply_3d_style_to_button(*button, menu.active_theme->accent, std::nullopt, 12, 4, 8, 4);
     button->set_v_size_flags(SIZE_SHRINK_CENTER);
-    menu.register_label(*button, "QUEST_CLAIM", LabelKind::button);
     button->pressed.connect(&menu, [&menu, id = quest_id(quest)] { claim(menu, id); });
 }
 

@@ -50,7 +50,7 @@ void build_header(MainMenu& menu, HBoxContainer& header) {
     auto* left = header.make_child<HBoxContainer>("LeftRoom");
     left->set_custom_minimum_size({RIGHT_ROOM, 0});
     add_coin_button(*left, menu);
-    Label* title = place_menu_label(header, menu.create_label_node("SHOP_TITLE", menu.white, menu.is_tablet ? 48 : 55));
+    Label* title = header.add_child(menu.create_label_node("SHOP_TITLE", menu.white, menu.is_tablet ? 48 : 55));
     title->set_h_size_flags(SIZE_EXPAND_FILL);
     title->set_h_align(HorizontalAlign::Center);
     header.make_child<Control>("RightRoom")->set_custom_minimum_size({RIGHT_ROOM, 0});
@@ -59,11 +59,11 @@ void build_header(MainMenu& menu, HBoxContainer& header) {
 Button* add_reward_button(HBoxContainer& row, MainMenu& menu, const std::string& key, const std::string& name) {
     Button* button = add_menu_button(row, menu, menu.LANG(key), 22, Color{1, 1, 1, 1}, {0, REWARD_BUTTON_HEIGHT}, name);
     button->set_h_size_flags(SIZE_EXPAND_FILL);
-    menu.register_label(*button, key, LabelKind::button);
     return button;
 }
 
-// During the cooldown the button counts down, dimmed, and stays pressable.
+// During the cooldown the button counts down, dimmed, and stays pressable. It is left out of
+// the labelled controls, whose text refresh would put the plain caption over the countdown.
 void show_video_state(Button& button, MainMenu& menu) {
     const Global& g = global();
     if (g.is_rewarded_ad_ready()) {
@@ -94,7 +94,10 @@ void add_rewards_row(VBoxContainer& column, MainMenu& menu) {
     wheel->pressed.connect(&menu, [&menu] { menu._open_lucky_wheel(); });
 
     Button* quests = add_reward_button(*row, menu, "DAILY_QUESTS_BTN", "DailyQuestsButton");
-    apply_3d_style_to_button(*quests, theme.bg_top.lightened(0.18f), std::nullopt, 14, 4, 8, 6);
+    const Color quests_face = theme.bg_top.lightened(0.18f);
+    for (const char* state : {"font_color", "font_hover_color", "font_pressed_color"})
+        quests->add_theme_color_override(state, menu.text_on_face(quests_face));
+    apply_3d_style_to_button(*quests, quests_face, std::nullopt, 14, 4, 8, 6);
     quests->pressed.connect(&menu, [&menu] { menu._open_daily_quests(); });
 }
 
@@ -150,8 +153,7 @@ void MainMenu::_refresh_shop_tab() {
     if (old_page->name() == SHOP_PLACEHOLDER) return;
     old_page->queue_free();
     std::unique_ptr<Control> page = _build_shop_tab();
-    page->set_custom_minimum_size(gui_viewport_size());
-    page->set_v_size_flags(SIZE_EXPAND_FILL);
+    size_page(*page);
     Control* placed = tabs_hbox->add_child(std::move(page));
     tabs_hbox->move_child(placed, SHOP_PAGE_INDEX);
     _connect_all_buttons(*placed);

@@ -40,10 +40,12 @@ void add_form_row(VBoxContainer& card, MainMenu& menu, const std::vector<MatchOu
     row->add_theme_constant_override("separation", 6);
     row->set_mouse_filter(MouseFilter::Pass);
     // The caption is registered alone, so a text refresh keeps the colon beside it.
-    Label* caption = add_menu_label(*row, menu, menu.LANG("STATS_FORM"), 24, CAPTION_BLUE, "Caption");
-    menu.register_label(*caption, "STATS_FORM");
-    add_menu_label(*row, menu, ":", 24, CAPTION_BLUE, "Colon");
-    row->make_child<Control>("Gap")->set_custom_minimum_size({6, 0});
+    auto* caption = row->make_child<HBoxContainer>("Caption");
+    caption->add_theme_constant_override("separation", 0);
+    Label* words = add_menu_label(*caption, menu, menu.LANG("STATS_FORM"), 24, CAPTION_BLUE, "Words");
+    menu.register_label(*words, "STATS_FORM");
+    add_menu_label(*caption, menu, ":", 24, CAPTION_BLUE, "Colon");
+    row->make_child<Control>("Gap")->set_custom_minimum_size({4, 0});
     for (MatchOutcome outcome : form) add_result_badge(*row, menu, outcome, lang());
 }
 

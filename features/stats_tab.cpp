@@ -22,28 +22,10 @@ constexpr Vec2 TROPHY_BUTTON{64, 58};
 constexpr Vec2 PROMPT_BUTTON{380, 60};
 constexpr Color PROMPT_TEXT = Color::rgba8(220, 230, 245);
 
-// The leaderboard button's pill: the theme's dark face with an accent rim, sinking when pressed.
-void style_trophy_button(Button& button, const ThemeRecord& theme) {
-    const auto face = [&](float darken, Color border, float bottom) {
-        auto box = flat_box(theme.bg_bottom.darkened(darken), border, {2, 2, 2, bottom}, 16, {10, 6, 10, 6});
-        box->shadow_color = Color::rgba8(0, 0, 0, 80);
-        box->shadow_size = 6;
-        box->shadow_offset = {0, 3};
-        return box;
-    };
-    const auto normal = face(0.2f, theme.accent, 5);
-    auto pressed = face(0.2f, theme.accent, 3);
-    pressed->content_margins.top += 2;
-    button.add_theme_style_override("normal", normal);
-    button.add_theme_style_override("focus", normal);
-    button.add_theme_style_override("hover", face(0.1f, theme.accent.lightened(0.2f), 5));
-    button.add_theme_style_override("pressed", pressed);
-}
-
 void build_header(MainMenu& menu, HBoxContainer& header) {
     header.make_child<Control>("LeftRoom")->set_custom_minimum_size({SIDE_BOX_WIDTH, 0});
     Label* title =
-        place_menu_label(header, menu.create_label_node("STATS_TITLE", menu.white, menu.is_tablet ? 48 : 55));
+        header.add_child(menu.create_label_node("STATS_TITLE", menu.white, menu.is_tablet ? 48 : 55));
     title->set_h_size_flags(SIZE_EXPAND_FILL);
     title->set_h_align(HorizontalAlign::Center);
     auto* right = header.make_child<HBoxContainer>("RightRoom");
@@ -55,7 +37,8 @@ void build_header(MainMenu& menu, HBoxContainer& header) {
     trophy->add_theme_constant_override("icon_max_width", 40);
     trophy->set_custom_minimum_size(TROPHY_BUTTON);
     trophy->set_v_size_flags(SIZE_SHRINK_CENTER);
-    style_trophy_button(*trophy, *menu.active_theme);
+    const ThemeRecord& theme = *menu.active_theme;
+    apply_3d_style_to_button(*trophy, theme.bg_bottom.darkened(0.2f), theme.accent, 16, 4, 10, 6);
     trophy->pressed.connect(&menu, [&menu] { menu._open_leaderboard(); });
 }
 

@@ -79,20 +79,10 @@ Label* add_menu_label(Node& parent, const MainMenu& menu, const std::string& tex
     return add_label(parent, name, text, look, menu.custom_font);
 }
 
-Label* place_menu_label(Node& parent, Label* label) {
-    if (Node* holder = label->parent()) {
-        parent.add_child_node(holder->remove_child(label));
-    } else {
-        parent.add_child(std::unique_ptr<Label>(label));
-    }
-    return label;
-}
-
 Button* add_menu_button(Node& parent, const MainMenu& menu, const std::string& text, float size, Color color,
                         Vec2 min_size, const std::string& name) {
     auto* button = parent.make_child<Button>(text, name);
-    if (menu.custom_font) button->add_theme_font_override("font", menu.custom_font);
-    button->add_theme_font_size_override("font_size", size);
+    menu.use_menu_font(*button, size);
     for (const char* state : {"font_color", "font_hover_color", "font_pressed_color", "font_disabled_color"})
         button->add_theme_color_override(state, color);
     button->set_custom_minimum_size(min_size);

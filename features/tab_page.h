@@ -39,9 +39,6 @@ void style_page_scroll_bar(ScrollArea& scroll, const MainMenu& menu, float thick
 Label* add_menu_label(Node& parent, const MainMenu& menu, const std::string& text, float size, Color color,
                       const std::string& name = {});
 
-// Puts a label made by the menu's create_label_node into parent.
-Label* place_menu_label(Node& parent, Label* label);
-
 // A button in the menu font whose text keeps one colour in every state; the caller gives
 // it its look (apply_3d_style_to_button).
 Button* add_menu_button(Node& parent, const MainMenu& menu, const std::string& text, float size, Color color,
