@@ -3,13 +3,13 @@
 // sends the favourite team's goal total to the game-services leaderboard and to the studio's
 // score service; the web request's outcome is told in a toast.
 #include <algorithm>
-#include <array>
 #include <string_view>
 
 #include "engine/core/log.h"
 #include "engine/data/text.h"
 #include "engine/platform/device.h"
 #include "engine/ui/ui.h"
+#include "features/leaderboard_texts.h"
 #include "features/score_sync.h"
 #include "features/tab_page.h"
 #include "kit/raised_button.h"
@@ -19,27 +19,6 @@
 namespace zf {
 
 namespace {
-
-// The overlay's own texts; the first row also serves a language code outside the table.
-struct LeaderboardTexts {
-    std::string_view lang, web_page_button, no_favourite, synced, sync_failed;
-};
-constexpr std::array<LeaderboardTexts, 5> LEADERBOARD_TEXTS = {{
-    {"TR", "KÜRESEL LİDERLİK TABLOSU ↗", "Skorunu senkronize etmek için önce bir favori takım seçmelisin!",
-     "Skorun başarıyla eşitlendi! (%d Gol)", "Skor eşitlenemedi. Lütfen internet bağlantınızı kontrol edin."},
-    {"ENG", "GLOBAL LEADERBOARD ↗", "Please select a favorite team before synchronizing!",
-     "Score successfully synchronized! (%d Goals)",
-     "Could not synchronize score. Please check your internet connection."},
-    {"ESP", "CLASIFICACIÓN GLOBAL ↗", "¡Selecciona un equipo favorito antes de sincronizar!",
-     "¡Puntuación sincronizada con éxito! (%d Goles)",
-     "No se pudo sincronizar. Por favor verifica tu conexión a internet."},
-    {"POR", "TABELA GLOBAL ↗", "Selecione uma equipa favorita antes de sincronizar!",
-     "Pontuação sincronizada com sucesso! (%d Golos)",
-     "Não foi possível sincronizar. Verifique a sua ligação à internet."},
-    {"ITA", "CLASSIFICA GLOBALE ↗", "Seleziona una squadra preferita prima di sincronizzare!",
-     "Punteggio sincronizzato con successo! (%d Gol)",
-     "Impossibile sincronizzare. Controlla la tua connessione internet."},
-}};
 
 constexpr const char* WEB_LEADERBOARD_PATH = "/liderlik-tablosu/";
 constexpr float DIMMER_ALPHA = 0.85f;
@@ -51,11 +30,9 @@ constexpr Color CLOSE_EDGE = Color::rgba8(130, 25, 25);
 constexpr float PANEL_WIDTH_SHARE = 0.94f;
 constexpr float PANEL_MAX_WIDTH = 620;
 
-const LeaderboardTexts& leaderboard_texts() {
-    const std::string& lang = global().current_lang;
-    for (const LeaderboardTexts& row : LEADERBOARD_TEXTS)
-        if (row.lang == lang) return row;
-    return LEADERBOARD_TEXTS.front();
+// One of the overlay's own texts in the player's language.
+std::string overlay_text(std::string_view key) {
+    return std::string(leaderboard_texts().text(global().current_lang, key).value_or(key));
 }
 
 // The panel's look: the theme's dark face with an accent rim and a wide shadow.
@@ -102,7 +79,7 @@ void sync_favourite_score(MainMenu& menu) {
     g.play_click();
     g.recalculate_favorite_team_goals();
     if (g.favorite_team.empty()) {
-        menu._show_toast(std::string(leaderboard_texts().no_favourite));
+        menu._show_toast(overlay_text("NO_FAVOURITE"));
         return;
     }
     const std::string name = score_sync_player_name(g.player_name, g.get_active_custom_player_name(), g.favorite_team);
@@ -125,12 +102,13 @@ void add_global_card(VBoxContainer& column, MainMenu& menu) {
                                    flat_box(menu.active_theme->bg_bottom.darkened(0.35f), 16, {18, 16, 18, 18}));
     auto* inner = card->make_child<VBoxContainer>("Column");
     inner->add_theme_constant_override("separation", 14);
-    menu.add_dialog_text(*inner, menu.LANG("LEADERBOARD_GLOBAL_TITLE"), 24, menu.active_theme->accent)->set_name("Title");
+    menu.add_dialog_text(*inner, menu.LANG("LEADERBOARD_GLOBAL_TITLE"), 24, menu.active_theme->accent)
+        ->set_name("Title");
     menu.add_dialog_text(*inner, menu.LANG("LEADERBOARD_HINT"), 20, HINT_TEXT)->set_name("Hint");
     Button* sync = add_accent_button(*inner, menu, menu.LANG("LEADERBOARD_SYNC"), {320, 52}, 0.4f, "SyncButton");
     sync->pressed.connect(&menu, [&menu] { sync_favourite_score(menu); });
-    Button* web = add_accent_button(*inner, menu, std::string(leaderboard_texts().web_page_button), {340, 54}, 0.45f,
-                                    "WebLeaderboardButton");
+    Button* web =
+        add_accent_button(*inner, menu, overlay_text("WEB_PAGE_BUTTON"), {340, 54}, 0.45f, "WebLeaderboardButton");
     web->pressed.connect(&menu, [&menu] {
         global().play_click();
         open_web_leaderboard(menu);
@@ -163,8 +141,7 @@ void MainMenu::_open_leaderboard() {
 void MainMenu::_sync_score_to_web(const std::string& player_name, const std::string& team_name, int64_t goals) {
     const ScoreSyncEntry entry{player_name, team_name, goals, device_id()};
     send_score_sync(*this, score_service_url, entry, [this, goals](bool synced) {
-        const LeaderboardTexts& texts = leaderboard_texts();
-        _show_toast(synced ? text_format(texts.synced, goals) : std::string(texts.sync_failed));
+        _show_toast(synced ? text_format(overlay_text("SYNCED"), goals) : overlay_text("SYNC_FAILED"));
     });
 }
 

@@ -24,8 +24,7 @@ constexpr Color PROMPT_TEXT = Color::rgba8(220, 230, 245);
 
 void build_header(MainMenu& menu, HBoxContainer& header) {
     header.make_child<Control>("LeftRoom")->set_custom_minimum_size({SIDE_BOX_WIDTH, 0});
-    Label* title =
-        header.add_child(menu.create_label_node("STATS_TITLE", menu.white, menu.is_tablet ? 48 : 55));
+    Label* title = header.add_child(menu.create_label_node("STATS_TITLE", menu.white, menu.is_tablet ? 48 : 55));
     title->set_h_size_flags(SIZE_EXPAND_FILL);
     title->set_h_align(HorizontalAlign::Center);
     auto* right = header.make_child<HBoxContainer>("RightRoom");

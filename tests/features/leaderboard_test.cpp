@@ -137,6 +137,18 @@ TEST_F(LeaderboardTest, WebButtonOpensTheStudiosLeaderboardPage) {
     EXPECT_TRUE(log.has("[Leaderboard] no studio web address set: the web leaderboard is not opened"));
 }
 
+TEST_F(LeaderboardTest, OwnTextsFollowTheLanguageWithTurkishForAnyOther) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"ITA", "CLASSIFICA GLOBALE ↗"}, {"POR", "TABELA GLOBAL ↗"}, {"xx", "KÜRESEL LİDERLİK TABLOSU ↗"}};
+    for (const auto& [lang, web_button] : cases) {
+        world.g->current_lang = lang;
+        open();
+        EXPECT_EQ(global_button("WebLeaderboardButton")->text(), web_button) << lang;
+        overlay()->queue_free();
+        world.frames();
+    }
+}
+
 TEST_F(LeaderboardTest, CloseRemovesOnlyTheOverlay) {
     open();
     ASSERT_NE(overlay(), nullptr);

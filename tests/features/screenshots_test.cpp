@@ -15,8 +15,12 @@ namespace {
 
 Value match(std::string_view home, std::string_view away, int64_t home_score, int64_t away_score,
             int64_t home_yellow = 0, int64_t away_red = 0) {
-    return ValueMap{{"home", home},           {"away", away},          {"home_score", home_score},
-                    {"away_score", away_score}, {"home_yellow", home_yellow}, {"away_red", away_red}};
+    return ValueMap{{"home", home},
+                    {"away", away},
+                    {"home_score", home_score},
+                    {"away_score", away_score},
+                    {"home_yellow", home_yellow},
+                    {"away_red", away_red}};
 }
 
 class FeaturePictures : public ::testing::Test {
@@ -142,7 +146,8 @@ TEST_F(FeaturePictures, LeaderboardBeforeAndAfterASync) {
     world.frames(2);
     EXPECT_TRUE(take("leaderboard_before_sync").valid());
     world.tap(menu->get_node_as<Control>("LeaderboardOverlay/Centre/Panel/Column/GlobalCard/Column/SyncButton"));
-    ASSERT_TRUE(frames_until(world, [&] { return label_with_text(*menu, "Score successfully synchronized! (5 Goals)"); }));
+    ASSERT_TRUE(
+        frames_until(world, [&] { return label_with_text(*menu, "Score successfully synchronized! (5 Goals)"); }));
     world.seconds(0.5);
     EXPECT_TRUE(take("leaderboard_after_sync").valid());
 }

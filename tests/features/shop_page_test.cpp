@@ -6,8 +6,8 @@
 
 #include "engine/data/json.h"
 #include "engine/platform/clock.h"
-#include "features/shop_rules.h"
 #include "feature_world.h"
+#include "features/shop_rules.h"
 #include "state/daily_quests.h"
 #include "support/fake_services.h"
 

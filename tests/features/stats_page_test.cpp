@@ -85,7 +85,8 @@ TEST_F(StatsPageTest, LongHistoryFillsEveryCard) {
     EXPECT_EQ(colour("FavouriteCard", "Cells/Goals/Column/SubLine"), (Color::rgba8(75, 235, 130)));
     EXPECT_EQ(text("FavouriteCard", "Results/BiggestLoss/Column/Score"), "1 - 3");
     EXPECT_EQ(text("FavouriteCard", "Results/BiggestLoss/Column/Opponent"), "vs KARTAL");
-    EXPECT_EQ(card("FavouriteCard")->get_node("Column/Form")->child_count(), 2 + 5) << "the caption, a gap and five badges";
+    EXPECT_EQ(card("FavouriteCard")->get_node("Column/Form")->child_count(), 2 + 5)
+        << "the caption, a gap and five badges";
     EXPECT_EQ(text("GeneralCard", "Counts/Total/Column/Value"), "51");
     EXPECT_EQ(text("GeneralCard", "Counts/HomeWins/Column/SubLine"), "98%") << "50 of 51, rounded down";
     EXPECT_EQ(text("GeneralCard", "Goals/AverageGoals/Column/Value"), "2.8");
