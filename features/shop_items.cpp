@@ -44,17 +44,23 @@ void pass_vertical_drags_to_page(ScrollArea& carousel, MainMenu& menu) {
     });
 }
 
-ScrollArea* add_carousel(VBoxContainer& panel, MainMenu& menu, const std::string& name) {
-    auto* carousel = panel.make_child<ScrollArea>(name);
+// A titled panel holding a carousel (kept in carousel) of cards; returns the cards' row.
+Node& add_shelf(VBoxContainer& column, MainMenu& menu, const std::string& title_key, const std::string& kind,
+                Handle<ScrollArea>& carousel_member) {
+    const ThemeRecord& theme = *menu.active_theme;
+    VBoxContainer* panel =
+        add_shop_panel(column, menu, theme.bg_bottom.darkened(0.18f), theme.accent, title_key, kind + "Panel");
+    auto* carousel = panel->make_child<ScrollArea>(kind + "Carousel");
     carousel->set_custom_minimum_size({0, CAROUSEL_HEIGHT});
     carousel->set_v_mode(ScrollMode::Disabled);
     carousel->set_h_mode(ScrollMode::AlwaysShow);
     style_page_scroll_bar(*carousel, menu, 6, false);
     pass_vertical_drags_to_page(*carousel, menu);
+    carousel_member = carousel;
     auto* row = carousel->make_child<HBoxContainer>("Cards");
     row->add_theme_constant_override("separation", 12);
     row->set_mouse_filter(MouseFilter::Pass);
-    return carousel;
+    return *row;
 }
 
 VBoxContainer* add_item_card(Node& row, const MainMenu& menu, Color border, const std::string& name) {
@@ -132,12 +138,7 @@ void draw_hat_preview(DrawList& list, Vec2 centre, std::string_view hat_id, Colo
 }  // namespace
 
 void add_skin_panel(VBoxContainer& column, MainMenu& menu) {
-    const ThemeRecord& theme = *menu.active_theme;
-    VBoxContainer* panel =
-        add_shop_panel(column, menu, theme.bg_bottom.darkened(0.18f), theme.accent, "SHOP_BALL_SKINS", "SkinPanel");
-    ScrollArea* carousel = add_carousel(*panel, menu, "SkinCarousel");
-    menu.shop_balls_scroll = carousel;
-    Node& row = *carousel->find_child("Cards");
+    Node& row = add_shelf(column, menu, "SHOP_BALL_SKINS", "Skin", menu.shop_balls_scroll);
     for (const ShopSkinEntry& skin : SHOP_BALL_SKINS) {
         const Color border = skin.id == "chrome" ? CHROME_BORDER : skin.color.darkened(0.2f);
         VBoxContainer* card = add_item_card(row, menu, border, "Skin_" + std::string(skin.id));
@@ -153,11 +154,7 @@ void add_skin_panel(VBoxContainer& column, MainMenu& menu) {
 
 void add_hat_panel(VBoxContainer& column, MainMenu& menu) {
     const ThemeRecord& theme = *menu.active_theme;
-    VBoxContainer* panel =
-        add_shop_panel(column, menu, theme.bg_bottom.darkened(0.18f), theme.accent, "SHOP_HATS", "HatPanel");
-    ScrollArea* carousel = add_carousel(*panel, menu, "HatCarousel");
-    menu.shop_hats_scroll = carousel;
-    Node& row = *carousel->find_child("Cards");
+    Node& row = add_shelf(column, menu, "SHOP_HATS", "Hat", menu.shop_hats_scroll);
     for (const ShopHatEntry& hat : SHOP_HATS) {
         const Color border = hat.id == NO_HAT ? theme.bg_top.lightened(0.1f) : theme.accent.darkened(0.15f);
         VBoxContainer* card = add_item_card(row, menu, border, "Hat_" + std::string(hat.id));

@@ -116,15 +116,7 @@ void retext_coin_labels(MainMenu& menu) {
 
 VBoxContainer* add_shop_panel(Node& parent, MainMenu& menu, Color face, Color border, const std::string& title_key,
                               const std::string& name) {
-    auto* panel = parent.make_child<PanelContainer>(name);
-    auto box = flat_box(face, border, {2, 2, 2, 4}, 18, {14, 12, 14, 14});
-    box->shadow_color = Color::rgba8(0, 0, 0, 80);
-    box->shadow_size = 10;
-    box->shadow_offset = {0, 4};
-    panel->add_theme_style_override("panel", box);
-    panel->set_mouse_filter(MouseFilter::Pass);
-    auto* column = panel->make_child<VBoxContainer>("Column");
-    column->add_theme_constant_override("separation", 10);
+    VBoxContainer* column = add_page_card(parent, name, page_card_look(face, border, 4, 18, {14, 12, 14, 14}), 10);
     if (!title_key.empty()) {
         Label* title = add_menu_label(*column, menu, menu.LANG(title_key), 32, Color{1, 1, 1, 1}, "Title");
         menu.register_label(*title, title_key);

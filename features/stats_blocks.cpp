@@ -94,17 +94,10 @@ VBoxContainer* add_tile(Node& parent, MainMenu& menu, const TileContent& content
 
 VBoxContainer* add_stats_card(Node& parent, const MainMenu& menu, const std::string& name) {
     const ThemeRecord& theme = *menu.active_theme;
-    auto* card = parent.make_child<PanelContainer>(name);
-    auto box = flat_box(theme.bg_bottom.darkened(0.18f).with_alpha(0.95f), theme.accent.darkened(0.25f), {2, 2, 2, 5},
-                        18, {18, 16, 18, 18});
-    box->shadow_color = Color::rgba8(0, 0, 0, 90);
-    box->shadow_size = 12;
-    box->shadow_offset = {0, 4};
-    card->add_theme_style_override("panel", box);
-    card->set_mouse_filter(MouseFilter::Pass);
-    auto* column = card->make_child<VBoxContainer>("Column");
-    column->add_theme_constant_override("separation", 12);
-    return column;
+    return add_page_card(parent, name,
+                         page_card_look(theme.bg_bottom.darkened(0.18f).with_alpha(0.95f), theme.accent.darkened(0.25f),
+                                        5, 18, {18, 16, 18, 18}),
+                         12);
 }
 
 Label* add_card_title(Node& card, const MainMenu& menu, const std::string& text) {

@@ -71,6 +71,25 @@ void style_page_scroll_bar(ScrollArea& scroll, const MainMenu& menu, float thick
     bar->add_theme_style_override("grabber_pressed", bright);
 }
 
+std::shared_ptr<StyleBoxFlat> page_card_look(Color face, Color border, float bottom_border, float corner,
+                                             BoxSides margins) {
+    auto look = flat_box(face, border, {2, 2, 2, bottom_border}, corner, margins);
+    look->shadow_color = Color::rgba8(0, 0, 0, 85);
+    look->shadow_size = 10;
+    look->shadow_offset = {0, 4};
+    return look;
+}
+
+VBoxContainer* add_page_card(Node& parent, const std::string& name, std::shared_ptr<StyleBoxFlat> look,
+                             float separation) {
+    auto* card = parent.make_child<PanelContainer>(name);
+    card->add_theme_style_override("panel", std::move(look));
+    card->set_mouse_filter(MouseFilter::Pass);
+    auto* column = card->make_child<VBoxContainer>("Column");
+    column->add_theme_constant_override("separation", separation);
+    return column;
+}
+
 Label* add_menu_label(Node& parent, const MainMenu& menu, const std::string& text, float size, Color color,
                       const std::string& name) {
     LabelLook look;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/types.h"
+#include "engine/render/style_box.h"
 #include "engine/render/texture.h"
 #include "kit/labels.h"
 
@@ -34,6 +35,13 @@ TabPageFrame build_tab_page_frame(MainMenu& menu, const std::string& name, float
 
 // The accent scroll bar of the pages and the shop's carousels, thickness px wide.
 void style_page_scroll_bar(ScrollArea& scroll, const MainMenu& menu, float thickness, bool vertical);
+
+// A page card's look: a face, a rim thicker at the bottom, rounded corners and a soft shadow.
+std::shared_ptr<StyleBoxFlat> page_card_look(Color face, Color border, float bottom_border, float corner,
+                                             BoxSides margins);
+// A card of a page in that look, holding a column (returned) spaced by separation.
+VBoxContainer* add_page_card(Node& parent, const std::string& name, std::shared_ptr<StyleBoxFlat> look,
+                             float separation);
 
 // A label in the menu font.
 Label* add_menu_label(Node& parent, const MainMenu& menu, const std::string& text, float size, Color color,

@@ -4,16 +4,13 @@
 
 #include "engine/platform/device.h"
 #include "feature_world.h"
+#include "match_records.h"
 #include "support/fake_services.h"
 #include "support/http_test_server.h"
 #include "support/log_capture.h"
 
 namespace zf::test {
 namespace {
-
-Value match(std::string_view home, std::string_view away, int64_t home_score, int64_t away_score) {
-    return ValueMap{{"home", home}, {"away", away}, {"home_score", home_score}, {"away_score", away_score}};
-}
 
 constexpr const char* FAILED = "Could not synchronize score. Please check your internet connection.";
 constexpr const char* CONTENT = "LeaderboardOverlay/Centre/Panel/Column/";
@@ -52,7 +49,8 @@ TEST_F(LeaderboardTest, SyncPostsTheRecountedGoalsUnderTheTeamsStar) {
     Global& g = *world.g;
     g.favorite_team = "GALATA FK";
     g.favorite_team_goals_scored = 99;  // stale: the sync counts again
-    g.match_history = {match("GALATA FK", "B", 3, 0), match("C", "galata fk", 1, 2), match("D", "E", 4, 4)};
+    g.match_history = {match_record("GALATA FK", "B", 3, 0), match_record("C", "galata fk", 1, 2),
+                       match_record("D", "E", 4, 4)};
     open();
     EXPECT_EQ(scorecard("Goals")->text(), "99 Goals") << "the card shows the total as it was on opening";
 

@@ -2,71 +2,32 @@
 // renderer. Each picture is written to <build>/menu_shots/ for a person to open.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <filesystem>
-
-#include "engine/platform/sdl/sdl_backend.h"
 #include "feature_world.h"
+#include "match_records.h"
 #include "state/daily_quests.h"
+#include "support/headless_pictures.h"
 #include "support/http_test_server.h"
 
 namespace zf::test {
 namespace {
 
-Value match(std::string_view home, std::string_view away, int64_t home_score, int64_t away_score,
-            int64_t home_yellow = 0, int64_t away_red = 0) {
-    return ValueMap{{"home", home},
-                    {"away", away},
-                    {"home_score", home_score},
-                    {"away_score", away_score},
-                    {"home_yellow", home_yellow},
-                    {"away_red", away_red}};
-}
-
 class FeaturePictures : public ::testing::Test {
 protected:
     MenuWorld world;
-    SdlBackend backend;
-    Image shot;
-    bool capture = false;
+    HeadlessPictures pictures;
     MainMenu* menu = nullptr;
 
     void SetUp() override {
-        EngineConfig headless;
-        headless.headless = true;
-        headless.window_width = 720;
-        headless.window_height = 1280;
-        if (!backend.open(headless, "menu")) GTEST_SKIP() << "no headless renderer here";
-        world.engine->draw_pass = [this] {
-            compositor().build(world.engine->root(), world.frame_list);
-            backend.render(world.frame_list, {0, 0, 0, 1});
-            if (capture) shot = backend.read_frame();
-            backend.present();
-        };
+        if (!pictures.open(*world.engine, world.frame_list, 720, 1280)) GTEST_SKIP() << "no headless renderer here";
         poll_http_in_frames(world);
         menu = world.open_menu();
         ASSERT_NE(menu, nullptr);
     }
-    void TearDown() override { backend.close(); }
-
-    // Draws one more frame and keeps it, also as a PNG under the given name.
-    const Image& take(const std::string& name) {
-        capture = true;
-        world.frames();
-        capture = false;
-        const std::string folder = std::string(ZF_BUILD_DIR) + "/menu_shots";
-        std::filesystem::create_directories(folder);
-        image_write_png(shot, folder + "/" + name + ".png");
-        return shot;
-    }
+    const Image& take(const std::string& name) { return pictures.take("menu_shots", name); }
     // Shows a tab as the navigation bar does and lets its slide and fade finish.
     void show_tab(int idx) {
         menu->_switch_tab(idx, true);
         world.seconds(0.5);
-    }
-    Color pixel(Vec2 at) const {
-        const size_t i = (size_t(at.y) * size_t(shot.width) + size_t(at.x)) * 4;
-        return Color::rgba8(shot.rgba[i], shot.rgba[i + 1], shot.rgba[i + 2]);
     }
     void long_history() {
         Global& g = *world.g;
@@ -75,10 +36,10 @@ protected:
         for (int i = 0; i < 100; ++i) {
             const bool home = i % 3 != 0;
             const std::string rival = rivals[i % 4];
-            g.match_history.push_back(home ? match("GALATA FK", rival, (i * 7) % 5, (i * 3) % 3, i % 3, i % 2)
-                                           : match(rival, "GALATA FK", (i * 5) % 3, (i * 11) % 4, i % 2, 0));
+            g.match_history.push_back(home ? match_record("GALATA FK", rival, (i * 7) % 5, (i * 3) % 3, i % 3, i % 2)
+                                           : match_record(rival, "GALATA FK", (i * 5) % 3, (i * 11) % 4, i % 2, 0));
         }
-        g.match_history.push_back(match("ARJANTİN", "PORTEKİZ", 2, 2));
+        g.match_history.push_back(match_record("ARJANTİN", "PORTEKİZ", 2, 2));
     }
 };
 
@@ -91,8 +52,9 @@ TEST_F(FeaturePictures, StatisticsWithoutHistory) {
 TEST_F(FeaturePictures, StatisticsWithAFavourite) {
     world.g->current_lang = "TR";
     world.g->favorite_team = "GALATA FK";
-    world.g->match_history = {match("GALATA FK", "FENER FK", 3, 1, 2, 1), match("KARTAL SK", "GALATA FK", 2, 0),
-                              match("GALATA FK", "BORDO FK", 1, 1)};
+    world.g->match_history = {match_record("GALATA FK", "FENER FK", 3, 1, 2, 1),
+                              match_record("KARTAL SK", "GALATA FK", 2, 0),
+                              match_record("GALATA FK", "BORDO FK", 1, 1)};
     show_tab(0);
     EXPECT_TRUE(take("stats_favourite_tr").valid());
 }
@@ -114,7 +76,7 @@ TEST_F(FeaturePictures, StatisticsWithALongHistoryInTwoLanguages) {
     ASSERT_NE(bar, nullptr);
     take("stats_long_history_bar");
     const Rect r = bar->global_rect();
-    const Color fill = pixel({r.x + 2, r.y + r.h / 2});
+    const Color fill = pictures.pixel({r.x + 2, r.y + r.h / 2});
     EXPECT_NEAR(fill.g, 197 / 255.0f, 0.08f);
 }
 
@@ -139,7 +101,7 @@ TEST_F(FeaturePictures, LeaderboardBeforeAndAfterASync) {
     Global& g = *world.g;
     g.current_lang = "ENG";
     g.favorite_team = "GALATA FK";
-    g.match_history = {match("GALATA FK", "FENER FK", 3, 1), match("KARTAL SK", "GALATA FK", 1, 2)};
+    g.match_history = {match_record("GALATA FK", "FENER FK", 3, 1), match_record("KARTAL SK", "GALATA FK", 1, 2)};
     g.recalculate_favorite_team_goals();
     show_tab(0);
     menu->_open_leaderboard();

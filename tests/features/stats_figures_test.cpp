@@ -4,17 +4,16 @@
 #include <limits>
 
 #include "features/stats_figures.h"
+#include "match_records.h"
 #include "state/global.h"
 
 namespace zf {
 namespace {
 
+using test::match_record;
+
 constexpr int64_t BIG = std::numeric_limits<int64_t>::max();
 constexpr int64_t SMALL = std::numeric_limits<int64_t>::min();
-
-Value match(std::string_view home, std::string_view away, int64_t home_score, int64_t away_score) {
-    return ValueMap{{"home", home}, {"away", away}, {"home_score", home_score}, {"away_score", away_score}};
-}
 
 class StatsFiguresTest : public ::testing::Test {
 protected:
@@ -31,7 +30,7 @@ protected:
         return f.favourite.value_or(FavouriteFigures{});
     }
     void add(std::string_view home, std::string_view away, int64_t home_score, int64_t away_score) {
-        history.push_back(match(home, away, home_score, away_score));
+        history.push_back(match_record(home, away, home_score, away_score));
     }
     // count matches of the favourite with the given score against other teams.
     void add_favourite(int count, int64_t own, int64_t other) {
@@ -245,7 +244,7 @@ TEST_F(StatsFiguresTest, HugeNumbersSaturateInsteadOfOverflowing) {
     EXPECT_EQ(f.general->most_goals.away, "B") << "both sums are held at the limit";
 
     // Differences across the whole range: the margin and the goal difference stay in range.
-    history = {match("GALATA FK", "D", SMALL, BIG)};
+    history = {match_record("GALATA FK", "D", SMALL, BIG)};
     f = figures("GALATA FK");
     EXPECT_EQ(f.favourite->losses, 1);
     EXPECT_EQ(f.favourite->goal_difference, SMALL);

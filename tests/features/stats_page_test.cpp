@@ -3,13 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "feature_world.h"
+#include "match_records.h"
 
 namespace zf::test {
 namespace {
-
-Value match(std::string_view home, std::string_view away, int64_t home_score, int64_t away_score) {
-    return ValueMap{{"home", home}, {"away", away}, {"home_score", home_score}, {"away_score", away_score}};
-}
 
 class StatsPageTest : public ::testing::Test {
 protected:
@@ -58,7 +55,7 @@ TEST_F(StatsPageTest, EmptyHistoryWithoutFavouriteShowsBothPrompts) {
 
 TEST_F(StatsPageTest, FavouriteWithoutMatchesShowsZerosAndDashes) {
     world.g->favorite_team = "GALATA FK";
-    world.g->match_history = {match("FENER FK", "KARTAL", 2, 1)};
+    world.g->match_history = {match_record("FENER FK", "KARTAL", 2, 1)};
     show_stats();
     EXPECT_EQ(text("FavouriteCard", "Title"), "GALATA FK STATS");
     EXPECT_EQ(card("FavouriteCard")->get_node("Column/Form"), nullptr);
@@ -76,9 +73,9 @@ TEST_F(StatsPageTest, FavouriteWithoutMatchesShowsZerosAndDashes) {
 TEST_F(StatsPageTest, LongHistoryFillsEveryCard) {
     Global& g = *world.g;
     g.favorite_team = "GALATA FK";
-    for (int i = 0; i < 29; ++i) g.match_history.push_back(match("GALATA FK", "FENER FK", 2, 0));
-    for (int i = 0; i < 21; ++i) g.match_history.push_back(match("KARTAL", "GALATA FK", 3, 1));
-    g.match_history.push_back(match("BORDO", "MAVI", 0, 2));
+    for (int i = 0; i < 29; ++i) g.match_history.push_back(match_record("GALATA FK", "FENER FK", 2, 0));
+    for (int i = 0; i < 21; ++i) g.match_history.push_back(match_record("KARTAL", "GALATA FK", 3, 1));
+    g.match_history.push_back(match_record("BORDO", "MAVI", 0, 2));
     show_stats();
     EXPECT_EQ(text("FavouriteCard", "Cells/WinRate/Column/Value"), "%58");
     EXPECT_EQ(text("FavouriteCard", "Cells/Goals/Column/SubLine"), "Diff: +16");
@@ -104,7 +101,7 @@ TEST_F(StatsPageTest, LongHistoryFillsEveryCard) {
 TEST_F(StatsPageTest, TurkishPageUsesTurkishLetters) {
     world.g->current_lang = "TR";
     world.g->favorite_team = "GALATA FK";
-    world.g->match_history = {match("GALATA FK", "FENER FK", 1, 0), match("GALATA FK", "B", 1, 1)};
+    world.g->match_history = {match_record("GALATA FK", "FENER FK", 1, 0), match_record("GALATA FK", "B", 1, 1)};
     show_stats();
     EXPECT_EQ(text("FavouriteCard", "Cells/Played/Column/SubLine"), "1G • 1B • 0M");
     EXPECT_EQ(text("FavouriteCard", "Form/Badge/Letter"), "G");
@@ -113,7 +110,7 @@ TEST_F(StatsPageTest, TurkishPageUsesTurkishLetters) {
 TEST_F(StatsPageTest, EverySwitchRebuildsFromTheStoredHistory) {
     show_stats();
     ASSERT_NE(card("NoMatchesCard"), nullptr);
-    world.g->match_history.push_back(match("A", "B", 1, 0));
+    world.g->match_history.push_back(match_record("A", "B", 1, 0));
     menu->_switch_tab(1, true);
     show_stats();
     EXPECT_EQ(card("NoMatchesCard"), nullptr);
