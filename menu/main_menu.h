@@ -8,13 +8,16 @@
 // The implementation is split by concern, frame in menu/, tabs and overlays in features/:
 //   menu/main_menu_startup.cpp      start-up, outside-service listeners, leaving the tree
 //   menu/team_page.cpp              page 1: top row, team columns, list box, start button
+//   menu/page_sizes.h               page 1's sizes in the wide and the tall layout
 //   menu/menu_styles.cpp            labelled-control registry, theme and text refresh
 //   menu/menu_dialogs.cpp           dimmer, centred panel and flat buttons of every dialog
 //   menu/settings_widgets.cpp       labels, section headers, sliders and toggles
 //   menu/ball_preview.cpp           a team's ball in the menu and the badge cache
 //   menu/team_lists.cpp             league filters, search, both team lists, RANDOM
+//   menu/league_filter.*            the filter rows and which teams a side lists
 //   menu/click_wiring.cpp           the click sound on every button built at start-up
-//   menu/sign_in_prompt.cpp         the guest's sign-in prompt
+//   menu/sign_in_prompt.cpp         the guest's sign-in prompt (texts: sign_in_texts.h)
+//   menu/menu_texts.*               the menu's text table, read through LANG
 //   menu/language_start.cpp         language change, start button, start of a match
 //   menu/tabs_nav.cpp               tab row, skeleton pages, tab switch, navigation bar
 //   menu/burger_settings.cpp        burger menu and settings overlay

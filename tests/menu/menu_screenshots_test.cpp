@@ -9,27 +9,10 @@
 
 #include "engine/platform/sdl/sdl_backend.h"
 #include "menu_world.h"
+#include "support/pixels.h"
 
 namespace zf::test {
 namespace {
-
-struct Pixel {
-    int r, g, b;
-};
-
-Pixel pixel_at(const Image& shot, Vec2 p) {
-    const size_t at = (size_t(p.y) * size_t(shot.width) + size_t(p.x)) * 4;
-    return {shot.rgba[at], shot.rgba[at + 1], shot.rgba[at + 2]};
-}
-
-Pixel pixel_of(Color c) { return {int(std::lround(c.r * 255)), int(std::lround(c.g * 255)), int(std::lround(c.b * 255))}; }
-
-void expect_near(Pixel seen, Pixel wanted, int slack, const char* where) {
-    SCOPED_TRACE(where);
-    EXPECT_NEAR(seen.r, wanted.r, slack);
-    EXPECT_NEAR(seen.g, wanted.g, slack);
-    EXPECT_NEAR(seen.b, wanted.b, slack);
-}
 
 class MenuPictures : public ::testing::TestWithParam<float> {
 protected:
@@ -87,8 +70,9 @@ TEST_P(MenuPictures, FilteredAndSearchedLists) {
     world.frames();
     ASSERT_TRUE(take("list_filtered_national").valid());
     world.tap(menu->search_bar_away.get());
-    world.type("fc");
-    ASSERT_TRUE(take("list_searched_fc").valid());
+    world.type("sk");
+    ASSERT_TRUE(take("list_searched_sk").valid());
+    EXPECT_FALSE(list_texts(*menu->away_list).empty());
 }
 
 TEST_P(MenuPictures, LanguageListOpen) {
