@@ -23,13 +23,17 @@
 //   menu/burger_settings.cpp        burger menu and settings overlay
 //   menu/squad_editor.cpp           squad editor
 //   menu/favorite_team.cpp          favourite buttons and the favourite change
-//   features/stats_tab.cpp          statistics page
-//   features/shop_tab.cpp           shop page and the shop's notification dot
+//   features/stats_tab.cpp          statistics page (its cards: stats_cards.cpp, stats_blocks.*;
+//                                   its figures: stats_figures.*)
+//   features/shop_tab.cpp           shop page and the shop's notification dot (its shelves:
+//                                   shop_items.cpp; quests: shop_quests.cpp; rules: shop_rules.*)
+//   features/tab_page.*             the frame and builders both pages share
 //   features/menu_input.cpp         arrow keys, swipes and the back request
 //   features/rewarded_videos.cpp    rewarded videos and their events
 //   features/prize_dialog.cpp       prize dialog
 //   features/daily_quests_overlay.cpp, features/lucky_wheel_overlay.cpp,
-//   features/leaderboard_overlay.cpp  the overlays of the burger menu
+//   features/leaderboard_overlay.cpp  the overlays of the burger menu (the leaderboard's own
+//                                   texts: leaderboard_texts.*; its web request: score_sync.*)
 //   features/toast_exit.cpp         toasts and the exit confirmation
 // The later features read and write these members directly, as the frame does.
 #pragma once

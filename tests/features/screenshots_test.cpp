@@ -6,6 +6,7 @@
 #include "match_records.h"
 #include "state/daily_quests.h"
 #include "support/headless_pictures.h"
+#include "support/pixels.h"
 #include "support/http_test_server.h"
 
 namespace zf::test {
@@ -74,10 +75,9 @@ TEST_F(FeaturePictures, StatisticsWithALongHistoryInTwoLanguages) {
     auto* bar = menu->tabs_hbox->child(0)->get_node_as<Control>(
         "Body/Scroll/Cards/FavouriteCard/Column/Cells/WinRate/Column/RateBar");
     ASSERT_NE(bar, nullptr);
-    take("stats_long_history_bar");
+    const Image& shot = take("stats_long_history_bar");
     const Rect r = bar->global_rect();
-    const Color fill = pictures.pixel({r.x + 2, r.y + r.h / 2});
-    EXPECT_NEAR(fill.g, 197 / 255.0f, 0.08f);
+    expect_near(pixel_at(shot, {r.x + 2, r.y + r.h / 2}), pixel_of(Color::rgba8(34, 197, 94)), 24, "win-rate bar");
 }
 
 TEST_F(FeaturePictures, ShopWithASkinAndAHatOnAndAQuestToClaim) {

@@ -43,11 +43,6 @@ public:
         image_write_png(shot_, path + "/" + name + ".png");
         return shot_;
     }
-    // The colour of a pixel of the last picture kept.
-    Color pixel(Vec2 at) const {
-        const size_t i = (size_t(at.y) * size_t(shot_.width) + size_t(at.x)) * 4;
-        return Color::rgba8(shot_.rgba[i], shot_.rgba[i + 1], shot_.rgba[i + 2]);
-    }
 
 private:
     SdlBackend backend_;
