@@ -4,7 +4,7 @@
 // and the game's user agent, and a compact JSON body with sorted keys; only status 200
 // counts as synced, and the answer's body is never read. The request is a child node of its owner,
 // so it is abandoned (and reports nothing) when the owner goes. In the browser the same
-// request goes through the page's fetch, which leaves out the User-Agent header.
+// request goes through the page's fetch (Chromium leaves out the User-Agent header).
 #pragma once
 
 #include <cstdint>
