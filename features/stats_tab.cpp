@@ -18,7 +18,7 @@ constexpr float SIDE_MARGIN = 20;
 constexpr float CARD_GAP = 8;
 constexpr float BOTTOM_ROOM = 120;
 constexpr float SIDE_BOX_WIDTH = 125;
-constexpr Vec2 TROPHY_BUTTON{64, 58};
+constexpr Vec2 TROPHY_BUTTON{60, 60};
 constexpr Vec2 PROMPT_BUTTON{380, 60};
 constexpr Color PROMPT_TEXT = Color::rgba8(220, 230, 245);
 
