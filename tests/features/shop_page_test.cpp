@@ -159,6 +159,15 @@ TEST_F(ShopPageTest, WatchVideoButtonCountsDownAndBrightensWhenReady) {
     EXPECT_EQ(video->modulate(), (Color{1, 1, 1, 1}));
 }
 
+TEST_F(ShopPageTest, LanguageChangeRebuildsTheShopWhileItStaysInView) {
+    Control* before = show_shop();
+    menu->_change_language("ITA");
+    world.frames();
+    EXPECT_NE(page(), before);
+    EXPECT_EQ(item_button("Skin", "Skin_gold")->text(), "EQUIPAGGIA");
+    EXPECT_FLOAT_EQ(menu->tabs_hbox->position().x, -2 * 720.0f);
+}
+
 TEST_F(ShopPageTest, VerticalDragsOnACarouselScrollThePage) {
     show_shop();
     Control* card = at("SkinPanel/Column/SkinCarousel/Cards/Skin_neon/Column/Preview");
