@@ -25,14 +25,18 @@
 //   menu/squad_editor.cpp           squad editor (its rules: squad_rules.cpp; its team
 //                                   picker and look: squad_team_picker.cpp, squad_editor_look.cpp)
 //   menu/favorite_team.cpp          favourite buttons and the favourite change
-//   features/stats_tab.cpp          statistics page
-//   features/shop_tab.cpp           shop page and the shop's notification dot
+//   features/stats_tab.cpp          statistics page (its cards: stats_cards.cpp, stats_blocks.*;
+//                                   its figures: stats_figures.*)
+//   features/shop_tab.cpp           shop page and the shop's notification dot (its shelves:
+//                                   shop_items.cpp; quests: shop_quests.cpp; rules: shop_rules.*)
+//   features/tab_page.*             the frame and builders both pages share
 //   features/menu_input.cpp         arrow keys, swipes and the back request (the swipe
 //                                   rule: menu_swipe.cpp)
 //   features/rewarded_videos.cpp    rewarded videos and their events
 //   features/prize_dialog.cpp       prize dialog
 //   features/daily_quests_overlay.cpp, features/lucky_wheel_overlay.cpp,
-//   features/leaderboard_overlay.cpp  the overlays of the burger menu
+//   features/leaderboard_overlay.cpp  the overlays of the burger menu (the leaderboard's own
+//                                   texts: leaderboard_texts.*; its web request: score_sync.*)
 //   features/toast_exit.cpp         toasts and the exit confirmation
 // The later features read and write these members directly, as the frame does.
 #pragma once
@@ -45,6 +49,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "build_settings.h"
 #include "engine/data/value.h"
 #include "engine/platform/listeners.h"
 #include "engine/ui/control.h"
@@ -174,6 +179,10 @@ public:
     std::vector<std::string> TEAM_NAMES;
     bool home_selected = false;
     bool away_selected = false;
+
+    // --- Leaderboard and web score sync (features/leaderboard_overlay.cpp) ------------------
+    std::string score_service_url = settings::SCORE_SERVICE_URL;  // empty: a sync fails with a line
+    std::string studio_web_url = settings::STUDIO_WEB_URL;        // the web leaderboard's site
 
     // --- Overlays --------------------------------------------------------------------------
     Handle<Control> settings_overlay;

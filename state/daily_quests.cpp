@@ -108,7 +108,6 @@ const std::array<QuestTier, 3> QUEST_POOL = {{
 
 namespace {
 
-constexpr std::string_view CAPTAIN_FALLBACK = "Kaptan";
 constexpr std::string_view QUEST_FAV_FALLBACK = "GALATA FK";
 
 int64_t number_field(const Value& record, std::string_view key, int64_t fallback) {

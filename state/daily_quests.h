@@ -32,6 +32,9 @@ struct QuestTier {
 
 extern const std::array<QuestTier, 3> QUEST_POOL;
 
+// The captain's name when the squad has none (Global::get_active_custom_player_name).
+inline constexpr std::string_view CAPTAIN_FALLBACK = "Kaptan";
+
 // Readers of a quest record; a field that is missing (or not a number) gives its default.
 int64_t quest_progress(const Value& quest);  // default 0
 int64_t quest_target(const Value& quest);    // default 1

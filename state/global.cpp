@@ -40,6 +40,12 @@ int64_t saturating_add(int64_t a, int64_t b) {
     return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
 }
 
+int64_t saturating_sub(int64_t a, int64_t b) {
+    int64_t difference = 0;
+    if (!__builtin_sub_overflow(a, b, &difference)) return difference;
+    return b < 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+}
+
 double Global::get_rewarded_ad_cooldown_left() const {
     const double elapsed = clock_current().unix_time() - last_rewarded_ad_time;
     // Not capped at the cooldown: a clock set back before the stored time waits longer.

@@ -32,7 +32,7 @@ TEST(MenuStartUp, FirstFrameShowsTheBackgroundAloneThenTheTeamPageOnTab1) {
         EXPECT_FLOAT_EQ(menu->nav_bar_btns[size_t(i)].btn->opacity(), i == 1 ? 1.0f : 0.45f);
         EXPECT_EQ(menu->nav_bar_btns[size_t(i)].indicator->visible(), i == 1);
     }
-    EXPECT_FALSE(menu->shop_notification_dot->visible());
+    EXPECT_TRUE(menu->shop_notification_dot->visible()) << "the day's free wheel spin waits";
 }
 
 // 16:9 is wide, 19.5:9 tall, and a ratio of exactly 1.9 counts as tall.

@@ -40,8 +40,9 @@ TEST_F(MenuTabs, TheRowSlidesToTheTabAndTheButtonsShowWhichOne) {
 }
 
 TEST_F(MenuTabs, UnbuiltPagesKeepTheirPulsingSkeleton) {
-    press_tab(0);
+    press_tab(2);  // builds the shop page alone
     world.seconds(0.3);
+    EXPECT_NE(menu->tabs_hbox->child(2)->name(), "Shop_Placeholder");
     Control* stats = dynamic_cast<Control*>(menu->tabs_hbox->child(0));
     ASSERT_NE(stats, nullptr);
     EXPECT_EQ(stats->name(), "Stats_Placeholder");
@@ -55,7 +56,6 @@ TEST_F(MenuTabs, UnbuiltPagesKeepTheirPulsingSkeleton) {
     EXPECT_NEAR(lowest, 0.4f, 0.01f);
     EXPECT_NEAR(highest, 0.95f, 0.01f);
     EXPECT_EQ(menu->tabs_hbox->child(0), stats);
-    EXPECT_EQ(menu->tabs_hbox->child(2)->name(), "Shop_Placeholder");
 }
 
 TEST_F(MenuTabs, ALanguageChangeRetextsEveryRegisteredControlAndIsSaved) {

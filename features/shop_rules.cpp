@@ -1,0 +1,38 @@
+// The shop's rules: card buttons, the video countdown and the notification dot.
+#include "features/shop_rules.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/data/text.h"
+#include "state/content/hats.h"
+#include "state/daily_quests.h"
+
+namespace zf {
+
+namespace {
+
+constexpr int64_t WHEEL_FREE_SPINS_PER_DAY = 1;
+constexpr int64_t WHEEL_VIDEO_SPINS_PER_DAY = 3;
+
+}  // namespace
+
+EquipButton equip_button(std::string_view item_id, std::string_view equipped_id) {
+    if (item_id == equipped_id) return EquipButton::equipped;
+    return item_id == NO_HAT ? EquipButton::unequip : EquipButton::equip;
+}
+
+std::string video_cooldown_text(double seconds_left) {
+    const auto seconds = static_cast<int64_t>(std::max(0.0, std::trunc(seconds_left)));
+    return text_format("⏳ %02d:%02d", seconds / 60, seconds % 60);
+}
+
+bool shop_has_something_waiting(const SavedProfile& profile) {
+    const bool quest_waits =
+        std::any_of(profile.daily_quests.begin(), profile.daily_quests.end(),
+                    [](const Value& quest) { return !quest_claimed(quest) && quest_reached(quest); });
+    return quest_waits || profile.lucky_wheel_free_spins_used < WHEEL_FREE_SPINS_PER_DAY ||
+           profile.lucky_wheel_pending_ad_spins > 0 || profile.lucky_wheel_ad_spins_used < WHEEL_VIDEO_SPINS_PER_DAY;
+}
+
+}  // namespace zf
