@@ -87,7 +87,9 @@ TEST_F(MenuInputTest, ArrowKeysSwitchTabsButNotWhileTheSettingsAreShown) {
 TEST_F(MenuInputTest, ASwipeSwitchesOneTabEvenUnderTheSquadEditor) {
     swipe({600, 900}, {300, 900});  // far past the threshold, one tab only
     EXPECT_EQ(menu->current_tab, 2);
-    swipe({300, 900}, {600, 900});
+    // On the shop a swipe that begins on a carousel is the carousel's; this row lies below both.
+    ASSERT_FALSE(menu->_is_pos_in_shop_carousels({300, 1000}));
+    swipe({300, 1000}, {600, 1000});
     EXPECT_EQ(menu->current_tab, 1);
     swipe({300, 900}, {360, 900});  // 60 px: not enough
     EXPECT_EQ(menu->current_tab, 1);
@@ -102,17 +104,19 @@ TEST_F(MenuInputTest, ASwipeSwitchesOneTabEvenUnderTheSquadEditor) {
 }
 
 TEST_F(MenuInputTest, VerticalDragsScrollTheStatisticsAndShopPages) {
+    // The pages are built first; the fixtures then stand in for their scroll boxes.
+    menu->_switch_tab(0, true);
     ScrollArea* stats = page_fixture("StatsFixture", {0, 100, 720, 800});
     menu->stats_scroll = stats;
-    menu->_switch_tab(0, true);
     swipe({360, 700}, {360, 500}, 4);  // the finger moves up: the content follows it
     EXPECT_EQ(stats->v_scroll(), 1200);
 
+    menu->_switch_tab(2, true);
     ScrollArea* shop = page_fixture("ShopFixture", {0, 100, 720, 800});
     ScrollArea* carousel = page_fixture("SkinCarousel", {0, 300, 720, 150});
     menu->shop_scroll_node = shop;
     menu->shop_balls_scroll = carousel;
-    menu->_switch_tab(2, true);
+    menu->shop_hats_scroll = nullptr;
     swipe({360, 700}, {360, 800}, 4);
     EXPECT_EQ(shop->v_scroll(), 900);
     // A press that begins on the carousel is the carousel's: it neither scrolls the page nor
