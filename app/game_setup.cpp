@@ -12,6 +12,8 @@
 #include "engine/ui/theme.h"
 #include "engine/ui/ui_gallery.h"
 #include "match/match_screen.h"
+#include "menu/title_screen.h"
+#include "menu/web_start_screen.h"
 #include "state/global.h"
 #include "tools/runners/automation_runner.h"
 #include "tools/runners/test_runner.h"
@@ -27,6 +29,8 @@ static void register_screens(Engine& engine) {
     engine.register_screen("gallery", [root] { return make_gallery_screen(font_load(game_font_paths(root))); });
     engine.register_screen("ui-gallery", [] { return make_ui_gallery_screen(); });
     engine.register_screen("skins-sheet", [] { return make_skins_sheet_screen(); });
+    engine.register_screen("title", [] { return make_title_screen(); });
+    engine.register_screen("web", [] { return make_web_start_screen(); });
     engine.register_screen("match", [] { return make_match_screen(); });
     engine.register_screen("test-runner", [] { return make_test_runner_screen(); });
     engine.register_screen("automation", [] { return make_automation_runner_screen(); });
