@@ -36,6 +36,19 @@ Color band_colour(float y, float height) {
 
 Color faded(Color c, float alpha) { return c.with_alpha(c.a * alpha); }
 
+// A soft circle: its colour at the centre, fading evenly to nothing at the rim.
+void add_soft_disc(DrawList& list, Vec2 centre, float radius, Color colour) {
+    constexpr int SEGMENTS = 64;
+    const uint32_t rim_colour = colour.with_alpha(0).packed();
+    const uint32_t hub = list.reserve(0, SEGMENTS + 1, SEGMENTS * 3);
+    list.push_vertex(centre, {0, 0}, colour.packed());
+    for (int i = 0; i < SEGMENTS; ++i) {
+        const float angle = TAU * float(i) / SEGMENTS;
+        list.push_vertex(centre + Vec2{std::cos(angle), std::sin(angle)} * radius, {0, 0}, rim_colour);
+    }
+    for (uint32_t i = 0; i < SEGMENTS; ++i) list.push_triangle(hub, hub + 1 + i, hub + 1 + (i + 1) % SEGMENTS);
+}
+
 }  // namespace
 
 TitleBackground::TitleBackground(Color accent, std::string name) : Control(std::move(name)), accent_(accent) {
@@ -47,8 +60,8 @@ void TitleBackground::draw(DrawList& list) {
     for (float y = 0; y < h; y += BAND_HEIGHT) list.add_rect_filled({0, y, w, BAND_HEIGHT}, band_colour(y, h));
     for (float y = 0; y < h; y += STRIPE_PERIOD) list.add_rect_filled({0, y, w, STRIPE_HEIGHT}, STRIPE);
 
-    list.add_disc({0.15f * w, -20}, 0.75f * w, LIGHT_COOL);
-    list.add_disc({0.85f * w, -20}, 0.75f * w, LIGHT_WARM);
+    add_soft_disc(list, {0.15f * w, -20}, 0.75f * w, LIGHT_COOL);
+    add_soft_disc(list, {0.85f * w, -20}, 0.75f * w, LIGHT_WARM);
     const Vec2 centre{w / 2, h / 2};
     list.add_disc(centre, 0.55f * w, faded(accent_, 0.10f));
 
