@@ -1,9 +1,11 @@
 // The title screen's drawn pitch and its sparks.
 #include "menu/title_backdrop.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/platform/random.h"
+#include "engine/render/texture.h"
 
 namespace zf {
 
@@ -26,6 +28,14 @@ constexpr float SPOT_DOT_RADIUS = 3.5f;
 const Color GOLD = Color::rgba8(255, 225, 90);
 constexpr double GOLD_SHARE = 0.55;
 
+Color faded(Color c, float alpha) { return c.with_alpha(c.a * alpha); }
+
+// Straight-alpha colour over an opaque one, as the drawer blends.
+Color over(Color base, Color top) {
+    return {base.r + (top.r - base.r) * top.a, base.g + (top.g - base.g) * top.a, base.b + (top.b - base.b) * top.a,
+            1};
+}
+
 // One 4 px band of the gradient: the colour at its top, each channel cut to a whole 8-bit value.
 Color band_colour(float y, float height) {
     const float t = height > 0 ? y / height : 0;
@@ -34,36 +44,77 @@ Color band_colour(float y, float height) {
             channel(GRASS_TOP.b, GRASS_BOTTOM.b), 1};
 }
 
-Color faded(Color c, float alpha) { return c.with_alpha(c.a * alpha); }
+struct Light {
+    Vec2 centre;
+    float radius;
+    Color colour;
+    bool soft;  // fades evenly to nothing at the rim; otherwise a disc with a 1 px edge
+};
 
-// A soft circle: its colour at the centre, fading evenly to nothing at the rim.
-void add_soft_disc(DrawList& list, Vec2 centre, float radius, Color colour) {
-    constexpr int SEGMENTS = 64;
-    const uint32_t rim_colour = colour.with_alpha(0).packed();
-    const uint32_t hub = list.reserve(0, SEGMENTS + 1, SEGMENTS * 3);
-    list.push_vertex(centre, {0, 0}, colour.packed());
-    for (int i = 0; i < SEGMENTS; ++i) {
-        const float angle = TAU * float(i) / SEGMENTS;
-        list.push_vertex(centre + Vec2{std::cos(angle), std::sin(angle)} * radius, {0, 0}, rim_colour);
-    }
-    for (uint32_t i = 0; i < SEGMENTS; ++i) list.push_triangle(hub, hub + 1 + i, hub + 1 + (i + 1) % SEGMENTS);
+// How much of a light's colour reaches a pixel centre at distance d.
+float light_share(const Light& light, float d) {
+    if (light.soft) return d < light.radius ? 1 - d / light.radius : 0;
+    return std::clamp(light.radius - d + 0.5f, 0.0f, 1.0f);
 }
 
 }  // namespace
+
+Image paint_pitch_fields(int width, int height, Color accent) {
+    Image image;
+    if (width <= 0 || height <= 0) return image;
+    image.width = width;
+    image.height = height;
+    image.rgba.resize(size_t(width) * size_t(height) * 4);
+    const float w = float(width), h = float(height);
+    const Light lights[] = {
+        {{0.15f * w, -20}, 0.75f * w, LIGHT_COOL, true},
+        {{0.85f * w, -20}, 0.75f * w, LIGHT_WARM, true},
+        {{w / 2, h / 2}, 0.55f * w, faded(accent, 0.10f), false},
+    };
+    for (int y = 0; y < height; ++y) {
+        const float band_top = std::floor(float(y) / BAND_HEIGHT) * BAND_HEIGHT;
+        Color row = band_colour(band_top, h);
+        if (std::fmod(float(y), STRIPE_PERIOD) < STRIPE_HEIGHT) row = over(row, STRIPE);
+        for (int x = 0; x < width; ++x) {
+            const Vec2 at{float(x) + 0.5f, float(y) + 0.5f};
+            Color c = row;
+            for (const Light& light : lights) {
+                const Vec2 d = at - light.centre;
+                const float reach = light.radius + 1;
+                if (d.x * d.x + d.y * d.y >= reach * reach) continue;
+                const float share = light_share(light, std::sqrt(d.x * d.x + d.y * d.y));
+                if (share > 0) c = over(c, light.colour.with_alpha(light.colour.a * share));
+            }
+            image.set_pixel(x, y, c);
+        }
+    }
+    return image;
+}
 
 TitleBackground::TitleBackground(Color accent, std::string name) : Control(std::move(name)), accent_(accent) {
     set_mouse_filter(MouseFilter::Ignore);
 }
 
+TitleBackground::~TitleBackground() {
+    if (fields_) texture_destroy(fields_);
+}
+
 void TitleBackground::draw(DrawList& list) {
     const float w = size().x, h = size().y;
-    for (float y = 0; y < h; y += BAND_HEIGHT) list.add_rect_filled({0, y, w, BAND_HEIGHT}, band_colour(y, h));
-    for (float y = 0; y < h; y += STRIPE_PERIOD) list.add_rect_filled({0, y, w, STRIPE_HEIGHT}, STRIPE);
-
-    add_soft_disc(list, {0.15f * w, -20}, 0.75f * w, LIGHT_COOL);
-    add_soft_disc(list, {0.85f * w, -20}, 0.75f * w, LIGHT_WARM);
+    const int width = int(std::ceil(w)), height = int(std::ceil(h));
+    if (width != fields_width_ || height != fields_height_) {
+        Image fields = paint_pitch_fields(width, height, accent_);
+        if (!fields.valid()) return;
+        if (fields_) {
+            texture_update(fields_, std::move(fields));
+        } else {
+            fields_ = texture_create(std::move(fields), false);
+        }
+        fields_width_ = width;
+        fields_height_ = height;
+    }
+    list.add_textured_rect(fields_, {0, 0, float(width), float(height)}, {0, 0, 1, 1}, Color{1, 1, 1, 1});
     const Vec2 centre{w / 2, h / 2};
-    list.add_disc(centre, 0.55f * w, faded(accent_, 0.10f));
 
     // Markings, each over a glow in the accent.
     const Color glow = faded(accent_, 0.22f);

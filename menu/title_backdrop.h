@@ -5,19 +5,27 @@
 #include <vector>
 
 #include "engine/core/types.h"
+#include "engine/render/texture.h"
 #include "engine/ui/control.h"
 
 namespace zf {
 
-// The drawn pitch: a banded gradient, mown stripes, two soft lights, a glow in the accent and
-// the pitch markings. Redrawn whenever its size changes.
+// The pitch's colour fields, one pixel per layout pixel: a gradient in 4 px bands, mown
+// stripes, two soft lights above the top edge and a faint disc in the accent at the centre.
+Image paint_pitch_fields(int width, int height, Color accent);
+
+// The drawn pitch: the colour fields, painted once for each size as one image (a single
+// full-screen layer to draw instead of several), and the pitch markings over them.
 class TitleBackground : public Control {
 public:
     TitleBackground(Color accent, std::string name = "Background");
+    ~TitleBackground() override;
     void draw(DrawList& list) override;
 
 private:
     Color accent_;
+    TextureId fields_ = 0;
+    int fields_width_ = 0, fields_height_ = 0;
 };
 
 struct TitleSpark {

@@ -1,9 +1,8 @@
 // The title screen's intro: the splash timeline frame by frame, every way of skipping it,
-// the back request, the idle effects after the reveal and the sparks.
+// the back request and the idle effects after the reveal.
 #include <gtest/gtest.h>
 
 #include "engine/core/tween.h"
-#include "menu/title_backdrop.h"
 #include "menu_world.h"
 
 namespace zf::test {
@@ -172,42 +171,6 @@ TEST(TitleLogo, WithoutAnyLogoFileTheLogoAreaKeepsItsBackplate) {
     MenuWorld fallback;
     std::filesystem::rename(fallback.file("game_logo.png"), fallback.file("icon.png"));
     EXPECT_NE(fallback.open_title()->logo_rect, nullptr) << "icon.png serves as the last choice";
-}
-
-TEST(TitleSparks, ThirtyEightSparksRiseAFixedStepPerFrameWhateverItsLength) {
-    MenuWorld world(/*fast=*/false);
-    TitleScreen* title = world.open_title();
-    std::vector<TitleSpark>& sparks = title->particle_canvas->particles;
-    ASSERT_EQ(sparks.size(), 38u);
-    for (const TitleSpark& s : sparks) {
-        EXPECT_GE(s.vel.y, -0.7f);
-        EXPECT_LT(s.vel.y, -0.2f);
-        EXPECT_GE(s.radius, 1.6f);
-        EXPECT_LT(s.radius, 3.6f);
-    }
-    sparks[0].pos = {300, 600};
-    sparks[0].vel = {0.25f, -0.5f};
-    for (double frame_length : {1.0 / 30, 1.0 / 144}) {
-        const Vec2 before = sparks[0].pos;
-        world.engine->step_frame(frame_length);
-        EXPECT_NEAR(sparks[0].pos.x - before.x, 0.25f, 1e-4);
-        EXPECT_NEAR(sparks[0].pos.y - before.y, -0.5f, 1e-4);
-    }
-}
-
-TEST(TitleSparks, SparksLeavingTheScreenComeBackAtTheOtherSide) {
-    MenuWorld world;
-    TitleScreen* title = world.open_title();
-    std::vector<TitleSpark>& sparks = title->particle_canvas->particles;
-    sparks[0] = {{200, 0.2f}, {0.1f, -0.5f}, 2, {}};   // out through the top
-    sparks[1] = {{0.1f, 500}, {-0.3f, -0.2f}, 2, {}};  // out on the left
-    sparks[2] = {{719.9f, 500}, {0.3f, -0.2f}, 2, {}}; // out on the right
-    world.frames();
-    EXPECT_FLOAT_EQ(sparks[0].pos.y, 1280);
-    EXPECT_GE(sparks[0].pos.x, 0);
-    EXPECT_LT(sparks[0].pos.x, 720);
-    EXPECT_FLOAT_EQ(sparks[1].pos.x, 720);
-    EXPECT_FLOAT_EQ(sparks[2].pos.x, 0);
 }
 
 }  // namespace

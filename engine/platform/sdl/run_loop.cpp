@@ -13,17 +13,17 @@ void connect_backend(Engine& engine, SdlBackend& backend, const RunOptions& opti
         static DrawList frame;  // reused: its buffers keep their capacity between frames
         compositor().build(engine.root(), frame);
         backend.render(frame, options.clear_color);
-        bool capture = !options.screenshot_path.empty() &&
-                       engine.frame_number() == static_cast<uint64_t>(options.screenshot_frames);
-        if (capture) {
+        const bool last = options.screenshot_frames > 0 &&
+                          engine.frame_number() == static_cast<uint64_t>(options.screenshot_frames);
+        if (last && !options.screenshot_path.empty()) {
             Image shot = backend.read_frame();
             if (shot.valid() && image_write_png(shot, options.screenshot_path)) {
                 log_line("[Render] screenshot written: " + options.screenshot_path);
             } else {
                 log_line("[Render] screenshot failed: " + options.screenshot_path);
             }
-            engine.quit(0);
         }
+        if (last) engine.quit(0);
         backend.present();
     };
 }

@@ -1,6 +1,6 @@
 // The native main loop: frames paced to 60 a second (by the display's vsync, else a timer),
-// or as fast as the CPU allows under the virtual clock. Optionally writes the frame after
-// N frames to a PNG and stops.
+// or as fast as the CPU allows under the virtual clock. Optionally stops after N frames,
+// writing the last one to a PNG first.
 #pragma once
 
 #include <string>
@@ -12,7 +12,7 @@ namespace zf {
 
 struct RunOptions {
     std::string screenshot_path;  // empty: no screenshot
-    int screenshot_frames = 0;    // the frame to capture (counted from 1)
+    int screenshot_frames = 0;    // the last frame (counted from 1), captured when there is a path; 0 runs on
     Color clear_color{0, 0, 0, 1};
 };
 
