@@ -1,5 +1,5 @@
-// Style boxes of the title screen. A "bottom edge" is a thicker bottom border in a darker
-// tone that makes a pill look raised; pressing sinks the face onto it.
+// Style boxes of the title screen. Its pills are raised buttons: a thicker bottom edge in a
+// darker tone, which the face sinks onto while pressed.
 #include "menu/title_looks.h"
 
 #include <memory>
@@ -8,6 +8,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/container.h"
 #include "engine/ui/label.h"
+#include "kit/labels.h"
+#include "kit/raised_button.h"
 #include "state/content/themes.h"
 #include "state/global.h"
 
@@ -22,45 +24,14 @@ const Color CONNECTED_FACE = Color::rgba8(15, 60, 35, 230);
 const Color CONNECTED_EDGE = Color::rgba8(15, 157, 88);
 const Color PRIVACY_TEXT = Color::rgba8(170, 205, 240);
 const Color PANEL_FACE = Color::rgba8(5, 26, 17, 150);
+constexpr BoxSides PILL_MARGINS{16, 6, 16, 6};
 
-struct Pill {
-    Color face;
-    Color border{0, 0, 0, 0};
-    float side = 0;    // border on the left, top and right
-    float bottom = 0;  // the bottom edge
-    float radius = 0;
-    BoxSides margins{16, 6, 16, 6};
-};
-
-std::shared_ptr<StyleBoxFlat> pill_box(const Pill& pill) {
-    auto box = std::make_shared<StyleBoxFlat>();
-    box->bg_color = pill.face;
-    box->border_color = pill.border;
-    box->border_width = {pill.side, pill.side, pill.side, pill.bottom};
-    box->corner_radius = BoxCorners::all(pill.radius);
-    box->content_margins = pill.margins;
-    return box;
-}
-
-// The pressed form of a raised pill: the bottom edge is gone and the face, text and icon sit
-// lower by as much, so the pill looks pushed in.
-std::shared_ptr<StyleBoxFlat> sunk(const StyleBoxFlat& raised) {
-    auto box = std::static_pointer_cast<StyleBoxFlat>(raised.clone());
-    const float edge = raised.border_width.bottom - raised.border_width.left;
-    box->border_width.bottom = raised.border_width.left;
-    box->expand_margin.top = -edge;
-    box->content_margins.top += edge;
-    box->content_margins.bottom -= edge;
-    return box;
-}
-
-void set_styles(Button& button, std::shared_ptr<StyleBoxFlat> normal, std::shared_ptr<StyleBoxFlat> hover,
-                std::shared_ptr<StyleBoxFlat> pressed) {
-    button.add_theme_style_override("normal", normal);
-    button.add_theme_style_override("hover", hover);
-    button.add_theme_style_override("pressed", pressed);
-    // A disabled button (PLAY NOW on its way out, sign-in while connecting) keeps its look.
-    button.add_theme_style_override("disabled", normal);
+// A raised pill whose disabled look is its normal one: PLAY NOW on its way out and the
+// sign-in button while connecting keep their faces.
+RaisedStyles pill_styles(RaisedLook look) {
+    look.disabled_face = look.face;
+    look.disabled_border = look.border;
+    return raised_styles(look);
 }
 
 void set_text_look(Button& button, float size, Color color) {
@@ -73,16 +44,13 @@ void set_text_look(Button& button, float size, Color color) {
 }  // namespace
 
 Label* add_title_label(Node& parent, const std::string& name, const std::string& text, float size, Color color) {
-    auto* label = parent.make_child<Label>(text, name);
-    if (const auto& font = global().custom_font) label->add_theme_font_override("font", font);
-    label->add_theme_font_size_override("font_size", size);
-    label->add_theme_color_override("font_color", color);
+    Label* label = add_label(parent, name, text, LabelLook{.size = size, .color = color}, global().custom_font);
     label->set_h_align(HorizontalAlign::Center);
     return label;
 }
 
 void apply_title_panel_look(PanelContainer& panel, const ThemeRecord& theme) {
-    auto box = pill_box({PANEL_FACE, theme.accent.with_alpha(0.28f), 1.5f, 1.5f, 34, {30, 30, 30, 34}});
+    auto box = flat_box(PANEL_FACE, theme.accent.with_alpha(0.28f), BoxSides::all(1.5f), 34, {30, 30, 30, 34});
     box->shadow_color = Color{0, 0, 0, 0.35f};
     box->shadow_size = 30;
     box->shadow_offset = {0, 10};
@@ -90,44 +58,59 @@ void apply_title_panel_look(PanelContainer& panel, const ThemeRecord& theme) {
 }
 
 void apply_play_now_look(Button& button, const ThemeRecord& theme) {
-    auto normal = pill_box({PLAY_GREEN, PLAY_GREEN.darkened(0.35f), 0, 6, 38});
-    normal->shadow_color = theme.accent.with_alpha(0.45f);
-    normal->shadow_size = 18;
-    normal->shadow_offset = {0, 4};
-    auto hover = std::static_pointer_cast<StyleBoxFlat>(normal->clone());
-    hover->bg_color = PLAY_GREEN.lightened(0.15f);
-    set_styles(button, normal, hover, sunk(*normal));
+    RaisedStyles styles = pill_styles({.face = PLAY_GREEN,
+                                       .hover_face = PLAY_GREEN.lightened(0.15f),
+                                       .border = PLAY_GREEN.darkened(0.35f),
+                                       .bottom = 6,
+                                       .pressed_bottom = 0,
+                                       .corner = 38,
+                                       .margins = PILL_MARGINS});
+    // The glow in the accent, in every state.
+    for (StyleBoxFlat* box : {styles.normal.get(), styles.hover.get(), styles.pressed.get()}) {
+        box->shadow_color = theme.accent.with_alpha(0.45f);
+        box->shadow_size = 18;
+        box->shadow_offset = {0, 4};
+    }
+    apply_raised_styles(button, styles);
     set_text_look(button, 36, WHITE);
 }
 
 void apply_language_look(Button& button, const ThemeRecord& theme) {
-    auto normal = pill_box({LANGUAGE_FACE, theme.accent.with_alpha(0.6f), 1.5f, 3, 24, {12, 6, 14, 6}});
-    auto hover = std::static_pointer_cast<StyleBoxFlat>(normal->clone());
-    hover->bg_color = LANGUAGE_FACE.lightened(0.08f);
-    set_styles(button, normal, hover, sunk(*normal));
+    apply_raised_styles(button, pill_styles({.face = LANGUAGE_FACE,
+                                             .hover_face = LANGUAGE_FACE.lightened(0.08f),
+                                             .border = theme.accent.with_alpha(0.6f),
+                                             .side_border = 1.5f,
+                                             .bottom = 3,
+                                             .pressed_bottom = 1.5f,
+                                             .corner = 24,
+                                             .margins = {12, 6, 14, 6}}));
     set_text_look(button, 24, WHITE);
     button.add_theme_constant_override("icon_max_width", 22);
     button.add_theme_constant_override("h_separation", 4);
 }
 
 void apply_privacy_look(Button& button, const ThemeRecord& theme) {
-    auto normal = pill_box({Color{1, 1, 1, 0.06f}, Color{1, 1, 1, 0.10f}, 1, 1, 24});
+    auto normal = flat_box(Color{1, 1, 1, 0.06f}, Color{1, 1, 1, 0.10f}, BoxSides::all(1), 24, PILL_MARGINS);
     auto hover = std::static_pointer_cast<StyleBoxFlat>(normal->clone());
     hover->border_color = theme.accent;
-    set_styles(button, normal, hover, normal);
+    apply_raised_styles(button, {normal, hover, normal, normal, normal});
     set_text_look(button, 20, PRIVACY_TEXT);
 }
 
 void apply_sign_in_idle_look(Button& button) {
-    auto normal = pill_box({Color{1, 1, 1, 0.08f}, Color{1, 1, 1, 0.22f}, 1, 3, 28});
-    auto hover = std::static_pointer_cast<StyleBoxFlat>(normal->clone());
-    hover->bg_color = Color{1, 1, 1, 0.13f};
-    set_styles(button, normal, hover, sunk(*normal));
+    apply_raised_styles(button, pill_styles({.face = Color{1, 1, 1, 0.08f},
+                                             .hover_face = Color{1, 1, 1, 0.13f},
+                                             .border = Color{1, 1, 1, 0.22f},
+                                             .side_border = 1,
+                                             .bottom = 3,
+                                             .pressed_bottom = 1,
+                                             .corner = 28,
+                                             .margins = PILL_MARGINS}));
 }
 
 void apply_sign_in_connected_look(Button& button) {
-    auto box = pill_box({CONNECTED_FACE, CONNECTED_EDGE, 0, 3, 28});
-    set_styles(button, box, box, box);
+    auto box = flat_box(CONNECTED_FACE, CONNECTED_EDGE, {0, 0, 0, 3}, 28, PILL_MARGINS);
+    apply_raised_styles(button, {box, box, box, box, box});
 }
 
 }  // namespace zf

@@ -8,11 +8,10 @@ namespace zf {
 
 namespace {
 
-constexpr std::string_view ENGLISH = "ENG";
 constexpr std::string_view SUBTITLE_SEPARATOR = "  \u2022  ";
 constexpr std::string_view PRIVACY_PATH = "/privacy.html";
 
-constexpr TitleText TITLE_TEXTS[] = {
+constexpr TextRow TITLE_TEXT_ROWS[] = {
     {"TITLE", {{"ZORVAN FUTBOL", "ZORVAN FUTBOL", "ZORVAN FUTBOL", "ZORVAN FUTBOL", "ZORVAN FUTBOL"}}},
     {"SUBTITLE",
      {{"VELMOR ST\u00DCDYO  \u2022  ", "VELMOR STUDIO  \u2022  ", "VELMOR STUDIO  \u2022  ",
@@ -48,19 +47,14 @@ struct LangDisplay {
 };
 constexpr LangDisplay LANG_DISPLAY[] = {{"TR", "TR"}, {"ENG", "EN"}, {"ESP", "ES"}, {"POR", "PT"}, {"ITA", "IT"}};
 
-// The row's text in the language's column.
-std::string table_text(std::string_view key, std::string_view lang) {
-    const std::string_view column = language_index(lang) ? lang : ENGLISH;
-    for (const TitleText& row : TITLE_TEXTS) {
-        if (row.key == key) return std::string(row.text.in_language(column).value_or(key));
-    }
-    return std::string(key);
-}
+constexpr TextTable TITLE_TEXTS{TITLE_TEXT_ROWS, LanguageFallback::English};
 
 }  // namespace
 
+const TextTable& title_texts() { return TITLE_TEXTS; }
+
 std::string title_text(std::string_view key, std::string_view lang, std::string_view studio_web_url) {
-    std::string text = table_text(key, lang);
+    std::string text(TITLE_TEXTS.text(lang, key).value_or(key));
     const std::string address = studio_address_for_display(studio_web_url);
     if (key == "VISIT_WEB") return address + text;
     if (key != "SUBTITLE") return text;

@@ -10,10 +10,8 @@
 
 namespace zf {
 
-struct TitleText {
-    std::string_view key;  // TITLE, PLAY_NOW, ...
-    LocalizedText text;
-};
+// The fourteen rows; a language code outside the five reads the English texts.
+const TextTable& title_texts();
 
 // The order the language button goes through, after "ITA" again "TR".
 inline constexpr std::array<std::string_view, 5> LANG_CYCLE = {"TR", "ENG", "ESP", "POR", "ITA"};
