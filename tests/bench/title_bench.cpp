@@ -47,17 +47,23 @@ void redraw_moving_parts(TitleScreen& title, int frame) {
     title.set_shine_progress(0.4 + 0.001 * (frame % 100));
 }
 
-void BM_TitleFrameBuildDrawList(benchmark::State& state) {
-    GameBenchWorld world;
+// Every iteration redraws what moves and composes the frame, then hands it to draw.
+template <class Draw>
+void time_title_frames(benchmark::State& state, GameBenchWorld& world, Draw draw) {
     TitleScreen* title = open_busiest_title(world);
     DrawList frame;
     int n = 0;
     for (auto _ : state) {
         redraw_moving_parts(*title, ++n);
         compositor().build(world.engine->root(), frame);
-        benchmark::DoNotOptimize(frame.vertices.data());
+        draw(frame);
     }
     state.counters["vertices"] = static_cast<double>(frame.vertices.size());
+}
+
+void BM_TitleFrameBuildDrawList(benchmark::State& state) {
+    GameBenchWorld world;
+    time_title_frames(state, world, [](DrawList& frame) { benchmark::DoNotOptimize(frame.vertices.data()); });
 }
 BENCHMARK(BM_TitleFrameBuildDrawList)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -69,16 +75,10 @@ void BM_TitleFrameRenderHeadlessGL(benchmark::State& state) {
         state.SkipWithError("no headless renderer");
         return;
     }
-    TitleScreen* title = open_busiest_title(world);
-    DrawList frame;
-    int n = 0;
-    for (auto _ : state) {
-        redraw_moving_parts(*title, ++n);
-        compositor().build(world.engine->root(), frame);
+    time_title_frames(state, world, [&backend](DrawList& frame) {
         backend.render(frame, {0, 0, 0, 1});
         backend.finish();
-    }
-    state.counters["vertices"] = static_cast<double>(frame.vertices.size());
+    });
     state.SetLabel(backend.renderer_name());
 }
 BENCHMARK(BM_TitleFrameRenderHeadlessGL)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -46,12 +46,7 @@ public:
 
     MatchWorld() {
         log_set_quiet(true);  // missing menu sounds and the like are expected here
-        ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-        audio_init(true);
-        files_set_user_dir(user.path());
-        files_set_game_root(root.path());
-        copy_file(TEKO_FONT_FILE, file("Teko-Bold.ttf"));
-        copy_file(DEJAVU_BOLD_FILE, file("DejaVuSans-Bold.ttf"));
+        use_test_folders(user.path(), root.path());
         for (const char* icon : {"pauseicon.svg.png", "resumeicon.svg.png", "replayicon.svg.png"})
             write_png(file(icon), 32, Color{1, 1, 1, 1});
         write_tone(file("zorvan stadyum ses 2.mp3"), 0.5);

@@ -42,12 +42,7 @@ public:
 
     // fast: the virtual clock; otherwise every frame lasts what step_frame is told.
     explicit MenuWorld(bool fast = true) {
-        ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-        audio_init(true);
-        files_set_user_dir(user.path());
-        files_set_game_root(root.path());
-        copy_file(TEKO_FONT_FILE, file("Teko-Bold.ttf"));
-        copy_file(DEJAVU_BOLD_FILE, file("DejaVuSans-Bold.ttf"));
+        use_test_folders(user.path(), root.path());
         write_tone(file("main_menu.mp3"), 2.0);
         write_tone(file("click.ogg"), 0.1);
         write_png(file("game_logo.png"), 64, Color{1, 0.8f, 0.2f, 1});

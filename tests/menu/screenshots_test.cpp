@@ -3,11 +3,10 @@
 // start screen. Each picture is also written to <build>/menu_shots/ for a person to open.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
-#include "engine/platform/sdl/sdl_backend.h"
 #include "menu_world.h"
 #include "state/content/themes.h"
+#include "support/headless_pictures.h"
 #include "support/pixels.h"
 
 namespace zf::test {
@@ -22,38 +21,15 @@ constexpr int SETTLED = 175;
 class MenuPictures : public ::testing::Test {
 protected:
     MenuWorld world;
-    SdlBackend backend;
-    Image shot;
-    bool capture = false;
+    HeadlessPictures pictures;
 
     void SetUp() override {
-        EngineConfig headless;
-        headless.headless = true;
-        headless.window_width = 720;
-        headless.window_height = 1280;
-        if (!backend.open(headless, "menu")) GTEST_SKIP() << "no headless renderer here";
+        if (!pictures.open(*world.engine, world.frame_list, "menu_shots")) GTEST_SKIP() << "no headless renderer here";
         // The built game root, when it is there, gives the real logos and icons.
-        const std::string built = std::string(ZF_BUILD_DIR) + "/game/";
-        if (std::filesystem::exists(built + "game_logo.png")) files_set_game_root(built);
-        world.engine->draw_pass = [this] {
-            compositor().build(world.engine->root(), world.frame_list);
-            backend.render(world.frame_list, {0, 0, 0, 1});
-            if (capture) shot = backend.read_frame();
-            backend.present();
-        };
+        HeadlessPictures::use_built_game_root_with("game_logo.png");
     }
-    void TearDown() override { backend.close(); }
 
-    // Draws one more frame and keeps it, also as a PNG under the given name.
-    Image take(const std::string& name) {
-        capture = true;
-        world.frames();
-        capture = false;
-        const std::string folder = std::string(ZF_BUILD_DIR) + "/menu_shots";
-        std::filesystem::create_directories(folder);
-        image_write_png(shot, folder + "/" + name + ".png");
-        return shot;
-    }
+    Image take(const std::string& name) { return pictures.take(name); }
 
     // The summed brightness of a screen area.
     static long brightness(const Image& image, const Rect& area) {

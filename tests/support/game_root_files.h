@@ -1,6 +1,9 @@
 // Files a test puts into a game root of its own: a plain square PNG, a short quiet tone, and
-// copies of installed files (the game font and its fallback).
+// copies of installed files (the game font and its fallback); and the folders a test's game
+// runs in.
 #pragma once
+
+#include <stdlib.h>
 
 #include <cmath>
 #include <cstdint>
@@ -10,6 +13,8 @@
 #include <string>
 #include <system_error>
 
+#include "engine/audio/audio_device.h"
+#include "engine/platform/files.h"
 #include "engine/render/texture.h"
 
 namespace zf::test {
@@ -49,6 +54,18 @@ inline void write_tone(const std::string& path, double seconds) {
 inline void copy_file(const std::string& from, const std::string& to) {
     std::error_code ignored;
     std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, ignored);
+}
+
+// Points the player's folder and the game root at a test's own folders (both ending in '/'),
+// opens the audio device on SDL's dummy driver and puts the game font and its fallback into
+// the root.
+inline void use_test_folders(const std::string& user_dir, const std::string& game_root) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    audio_init(true);
+    files_set_user_dir(user_dir);
+    files_set_game_root(game_root);
+    copy_file(TEKO_FONT_FILE, game_root + "Teko-Bold.ttf");
+    copy_file(DEJAVU_BOLD_FILE, game_root + "DejaVuSans-Bold.ttf");
 }
 
 }  // namespace zf::test

@@ -3,6 +3,7 @@
 // is ever downloaded) and checks that
 //   - the game draws, takes clicks and taps, and logs no console error, on a desktop-sized
 //     page and on an emulated phone (touch, device pixel ratio 3, rotation);
+//   - the page opens on the web start screen, silent until its play button is pressed;
 //   - the page says so when the browser has no WebGL;
 //   - the platform probe (probe_checks.mjs) sees input, files, audio, HTTP and links work.
 // Screenshots for people to look at go to build/web/screenshots. It also measures and
@@ -162,6 +163,27 @@ async function checkMatch(browser, baseUrl) {
   await session.context.close();
 }
 
+// The page opens on the web start screen and stays silent until its play button ("OYNA", just
+// below the middle of the page) is pressed: that first gesture lets the browser play sound,
+// and the menu music starts.
+async function checkWebStart(browser, baseUrl) {
+  const session = await openSession(browser, PHONE, AUDIO_TAP);
+  const { page } = session;
+  await page.goto(baseUrl);
+  await waitForFrames(page, 3);
+  await settleFrames(page, 40);  // past the shared state's own start of the menu music
+  expect((await audioTap(page)).contexts === 0, 'audio started before the first tap');
+  const colours = await colourCount(page, path.join(shots, 'web-start-phone.png'));
+  expect(colours > 2, `the web start screen shows ${colours} colour(s)`);
+  await page.touchscreen.tap(195, 442);
+  await waitFor(async () => (await audioTap(page)).state === 'running', 3000, 'no running audio after the play button');
+  await waitFor(async () => (await audioLevel(page)) > 0.001, 3000, 'the menu music is silent after the play button');
+  await settleFrames(page, 10);
+  await page.screenshot({ path: path.join(shots, 'web-start-pressed.png') });
+  noErrors(session);
+  await session.context.close();
+}
+
 async function checkNoWebGL(baseUrl) {
   const browser = await chromium.launch({ executablePath: findChromium(), args: ['--disable-3d-apis'] });
   try {
@@ -276,6 +298,7 @@ async function main() {
   try {
     await checks.check('game: desktop page draws and takes clicks', () => checkDesktopGame(browser, url));
     await checks.check('game: phone page, touch and rotation', () => checkPhoneGame(browser, url));
+    await checks.check('game: the web start screen\'s play button starts the sound', () => checkWebStart(browser, url));
     await checks.check('game: the match plays with sound after the first tap', () => checkMatch(browser, url));
     await checks.check('game: a text field opens the phone\'s keyboard', () => checkTextFieldKeyboard(browser, url));
     await checks.check('game: a browser without WebGL gets a message', () => checkNoWebGL(url));
