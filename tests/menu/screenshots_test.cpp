@@ -84,6 +84,19 @@ TEST_F(MenuPictures, TitleInTwoLanguages) {
     EXPECT_NE(brightness(turkish, play), brightness(english, play)) << "the button's text changed";
 }
 
+TEST_F(MenuPictures, SignInButtonOnceConnected) {
+    world.g->login_method = "google";
+    world.g->save_progression();
+    TitleScreen* title = world.open_title();
+    title->_skip_splash();
+    world.frames(60);
+    const Image connected = take("title_connected");
+    ASSERT_TRUE(connected.valid());
+    const Rect button = title->gp_btn->global_rect();
+    // The dark green face at 230/255 over the panel.
+    expect_near(pixel_at(connected, {button.x + 30, button.center().y}), {15, 60, 35}, 12, "connected face");
+}
+
 TEST_F(MenuPictures, WebStartScreen) {
     WebStartScreen* web = world.open_web_start();
     world.frames(3);
