@@ -12,6 +12,7 @@
 #include "engine/ui/theme.h"
 #include "engine/ui/ui_gallery.h"
 #include "match/match_screen.h"
+#include "menu/main_menu.h"
 #include "menu/title_screen.h"
 #include "menu/web_start_screen.h"
 #include "state/global.h"
@@ -32,6 +33,7 @@ static void register_screens(Engine& engine) {
     engine.register_screen("title", [] { return make_title_screen(); });
     engine.register_screen("web", [] { return make_web_start_screen(); });
     engine.register_screen("match", [] { return make_match_screen(); });
+    engine.register_screen(MainMenu::SCREEN_PATH, [] { return make_main_menu(); });
     engine.register_screen("test-runner", [] { return make_test_runner_screen(); });
     engine.register_screen("automation", [] { return make_automation_runner_screen(); });
 }

@@ -1,8 +1,7 @@
-// A world for the title and web start screen tests: an engine on the virtual clock (one frame
-// is exactly 1/60 s) with the Gui at 720 x 1280, the shared state in a per-user folder of the
-// test's own, and a game root of its own holding the game font, the menu music, the click,
-// a title logo, the studio logo and the icons. The main menu is a bare stand-in screen, so a
-// test sees the change of screen arrive. Console lines are captured.
+// A world for the main-menu tests: an engine on the virtual clock with the Gui at 720 wide
+// and a height of the test's choosing, the shared state in a per-user folder of the test's
+// own, and the built game root (fonts, icons, badges) when it is there. Pointer helpers
+// press what a player would press, at the centre of a control as last drawn.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,113 +10,112 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "engine/audio/audio_device.h"
-#include "engine/audio/audio_player.h"
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/data/json.h"
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
 #include "engine/platform/random.h"
 #include "engine/render/compositor.h"
 #include "engine/ui/ui.h"
-#include "menu/title_screen.h"
-#include "menu/web_start_screen.h"
+#include "menu/main_menu.h"
 #include "state/global.h"
-#include "support/game_root_files.h"
 #include "support/log_capture.h"
 #include "support/temp_dirs.h"
 
 namespace zf::test {
 
+inline std::string built_game_root() { return std::string(ZF_BUILD_DIR) + "/game/"; }
+
 class MenuWorld {
 public:
     TempFolder user;
-    TempFolder root;
-    LogCapture console;
+    TempFolder spare_root;
     std::unique_ptr<Engine> engine;
     Global* g = nullptr;
     DrawList frame_list;
 
-    // fast: the virtual clock; otherwise every frame lasts what step_frame is told.
-    explicit MenuWorld(bool fast = true) {
-        use_test_folders(user.path(), root.path());
-        write_tone(file("main_menu.mp3"), 2.0);
-        write_tone(file("click.ogg"), 0.1);
-        write_png(file("game_logo.png"), 64, Color{1, 0.8f, 0.2f, 1});
-        write_png(file("velmor studio 2.png"), 64, Color{0.3f, 0.9f, 0.8f, 1});
-        for (const char* icon : {"languageicon.svg.png", "checkmark_icon.svg.png"})
-            write_png(file(icon), 32, Color{1, 1, 1, 1});
-        rand_seed(11);
+    explicit MenuWorld(float height = 1280) {
+        log_set_quiet(true);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+        audio_init(true);
+        files_set_user_dir(user.path());
+        files_set_game_root(std::filesystem::exists(built_game_root() + "Teko-Bold.ttf") ? built_game_root()
+                                                                                          : spare_root.path());
+        rand_seed(15);
         device_clear_quit();
-        engine = std::make_unique<Engine>(EngineConfig{.headless = true, .fast = fast});
+        engine = std::make_unique<Engine>(EngineConfig{.headless = true, .fast = true});
         gui_install(*engine);
-        gui_set_viewport_size({720, 1280});
-        ui_set_default_font({file("Teko-Bold.ttf"), file("DejaVuSans-Bold.ttf")});
+        gui_set_viewport_size({720, height});
+        ui_set_default_font({std::string(ZF_SOURCE_DIR) + "/node_modules/@expo-google-fonts/teko/700Bold/Teko_700Bold.ttf"});
         engine->draw_pass = [this] { compositor().build(engine->root(), frame_list); };
-        engine->register_screen(TitleScreen::MAIN_MENU_PATH, [] { return std::make_unique<Node>("MainMenuStandIn"); });
+        engine->register_screen(MainMenu::SCREEN_PATH, [] { return make_main_menu(); });
         g = engine->add_global(std::make_unique<Global>());
     }
     ~MenuWorld() {
         engine.reset();
-        device_clear_quit();
         files_set_user_dir({});
-        files_set_game_root({});
+        device_clear_quit();
+        log_set_quiet(false);
     }
     MenuWorld(const MenuWorld&) = delete;
     MenuWorld& operator=(const MenuWorld&) = delete;
 
-    std::string file(std::string_view name) const { return root.path() + std::string(name); }
-
-    // Opens a screen; its first frame has been drawn when these return.
-    TitleScreen* open_title() { return open<TitleScreen>(make_title_screen(), "title"); }
-    WebStartScreen* open_web_start() { return open<WebStartScreen>(make_web_start_screen(), "web"); }
+    // Opens a new menu and runs it through its start-up to its first complete frame.
+    MainMenu* open_menu() {
+        engine->change_screen_to(make_main_menu(), MainMenu::SCREEN_PATH);
+        frames(3);
+        return menu();
+    }
+    MainMenu* menu() const { return dynamic_cast<MainMenu*>(engine->current_screen()); }
 
     void frames(int count = 1) { engine->step_frames(count); }
-    // Whole frames in the given time.
-    void seconds(double s) { frames(static_cast<int>(s * 60.0 + 0.5)); }
+    void seconds(double s) { frames(int(s * 60 + 0.5)); }
 
-    // A finger on a control's centre, lifted in the same frame.
-    void tap(const Control* control) { tap(control->global_rect().center()); }
+    // A press and release at a screen point, as a finger would, then one frame.
     void tap(Vec2 at) {
-        for (InputType type : {InputType::PointerDown, InputType::PointerUp}) {
-            InputEvent e;
-            e.type = type;
-            e.pos = at;
-            e.button = MOUSE_LEFT;
-            e.is_touch = true;
-            e.pointer_id = 0;
-            engine->push_event(e);
-        }
+        InputEvent down = InputEvent::pointer_down(at);
+        down.is_touch = true;
+        down.pointer_id = 0;
+        InputEvent up = InputEvent::pointer_up(at);
+        up.is_touch = true;
+        up.pointer_id = 0;
+        engine->push_event(down);
+        engine->push_event(up);
         frames();
     }
-    void key(Key k) {
-        engine->push_event(InputEvent::key_down(k));
-        frames();
+    void tap(const Control* control) {
+        ASSERT_NE(control, nullptr);
+        tap(control->global_rect().center());
     }
-    void back() {
-        engine->push_event(InputEvent::back());
+    void type(const std::string& text) {
+        engine->push_event(InputEvent::typed(text));
         frames();
     }
 
-    bool on_main_menu() const { return engine->current_screen_path() == TitleScreen::MAIN_MENU_PATH; }
-
-    // The profile the progression file holds.
+    // The saved profile as the progression file holds it.
     Value saved_profile() const {
         const std::optional<std::string> text = files_read_text("progression.json");
         if (!text) return {};
-        const Value envelope = json_parse(*text).value;
-        return json_parse(envelope["payload"].as_string()).value;
-    }
-
-private:
-    template <class Screen>
-    Screen* open(std::unique_ptr<Node> screen, const std::string& path) {
-        engine->change_screen_to(std::move(screen), path);
-        frames();
-        return dynamic_cast<Screen*>(engine->current_screen());
+        return json_parse(json_parse(*text).value["payload"].as_string()).value;
     }
 };
+
+// The texts of the buttons of a team list, in order.
+inline std::vector<std::string> list_texts(const VBoxContainer& list) {
+    std::vector<std::string> texts;
+    for (Node* child : list.children())
+        if (auto* button = dynamic_cast<Button*>(child)) texts.push_back(button->text());
+    return texts;
+}
+
+// The text of a column header.
+inline std::string header_text(const Control& header) {
+    for (Node* child : header.children())
+        if (auto* label = dynamic_cast<Label*>(child)) return label->text();
+    return {};
+}
 
 }  // namespace zf::test

@@ -12,6 +12,7 @@
 #include "engine/data/utf8.h"
 #include "match/replay_texts.h"
 #include "menu/menu_texts.h"
+#include "menu/sign_in_texts.h"
 #include "menu/title_texts.h"
 #include "state/content/match_texts.h"
 #include "state/daily_quests.h"
@@ -52,6 +53,7 @@ std::vector<NamedTexts> shown_tables() {
     std::vector<NamedTexts> tables = {
         from_table("menu", menu_texts()),
         from_table("title", title_texts()),
+        from_table("sign-in prompt", sign_in_prompt_texts()),
         from_table("match", match_texts()),
         from_table("loading card", loading_texts()),
         from_table("replay dialog", replay_texts()),

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "menu_world.h"
+#include "title_world.h"
 
 namespace zf::test {
 namespace {
 
 class TitleActionsTest : public ::testing::Test {
 protected:
-    MenuWorld world;
+    TitleWorld world;
 
     // Saves what the player had chosen before this start and opens the title past its splash.
     TitleScreen* open_with(const std::string& login, const std::string& lang = "TR") {
@@ -71,7 +71,7 @@ TEST_F(TitleActionsTest, PlayNowSavesAGuestLoginButKeepsASignedInOne) {
     } cases[] = {{"", "guest"}, {"guest", "guest"}, {"other", "guest"}, {"google", "google"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.before);
-        MenuWorld fresh;
+        TitleWorld fresh;
         fresh.g->login_method = c.before;
         fresh.g->save_progression();
         TitleScreen* title = fresh.open_title();
@@ -87,7 +87,7 @@ TEST_F(TitleActionsTest, PlayNowSavesAGuestLoginButKeepsASignedInOne) {
 
 TEST_F(TitleActionsTest, SpaceOrEnterDoesWhatPlayNowDoesOnlyAfterTheSplash) {
     for (Key key : {Key::Space, Key::Enter}) {
-        MenuWorld fresh;
+        TitleWorld fresh;
         TitleScreen* title = fresh.open_title();
         fresh.frames(30);
         fresh.key(key);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "menu/title_backdrop.h"
-#include "menu_world.h"
+#include "title_world.h"
 #include "support/pixels.h"
 
 namespace zf::test {
@@ -43,7 +43,7 @@ TEST(TitleBackdrop, PitchFieldsAreBandedStripedAndLitFromAbove) {
 }
 
 TEST(TitleSparks, ThirtyEightSparksRiseAFixedStepPerFrameWhateverItsLength) {
-    MenuWorld world(/*fast=*/false);
+    TitleWorld world(/*fast=*/false);
     TitleScreen* title = world.open_title();
     std::vector<TitleSpark>& sparks = title->particle_canvas->particles;
     ASSERT_EQ(sparks.size(), 38u);
@@ -64,7 +64,7 @@ TEST(TitleSparks, ThirtyEightSparksRiseAFixedStepPerFrameWhateverItsLength) {
 }
 
 TEST(TitleSparks, SparksLeavingTheScreenComeBackAtTheOtherSide) {
-    MenuWorld world;
+    TitleWorld world;
     TitleScreen* title = world.open_title();
     std::vector<TitleSpark>& sparks = title->particle_canvas->particles;
     sparks[0] = {{200, 0.2f}, {0.1f, -0.5f}, 2, {}};   // out through the top

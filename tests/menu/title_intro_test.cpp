@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/tween.h"
-#include "menu_world.h"
+#include "title_world.h"
 
 namespace zf::test {
 namespace {
@@ -16,7 +16,7 @@ constexpr int PANEL_IN = 36;      // 0.6 s after that
 
 class TitleIntroTest : public ::testing::Test {
 protected:
-    MenuWorld world;
+    TitleWorld world;
     TitleScreen* title = world.open_title();
 
     float splash_opacity() const { return title->splash_overlay->opacity(); }
@@ -115,13 +115,13 @@ TEST_F(TitleIntroTest, TapInTheFirstFrameShowsThePanelAndTheTimelineNeverStarts)
 }
 
 TEST_F(TitleIntroTest, TapKeyOrBackDuringTheSplashSkipsItAtOnce) {
-    const std::function<void(MenuWorld&)> skips[] = {
-        [](MenuWorld& w) { w.tap(Vec2{50, 1200}); },
-        [](MenuWorld& w) { w.key(Key::Other); },
-        [](MenuWorld& w) { w.back(); },
+    const std::function<void(TitleWorld&)> skips[] = {
+        [](TitleWorld& w) { w.tap(Vec2{50, 1200}); },
+        [](TitleWorld& w) { w.key(Key::Other); },
+        [](TitleWorld& w) { w.back(); },
     };
     for (const auto& skip : skips) {
-        MenuWorld fresh;
+        TitleWorld fresh;
         TitleScreen* screen = fresh.open_title();
         fresh.frames(60);  // the splash is holding
         skip(fresh);
@@ -145,7 +145,7 @@ TEST_F(TitleIntroTest, BackRequestAfterTheSplashEndsTheProgram) {
 
 TEST(TitleSplash, WithoutAStudioLogoTheSplashShowsOnlyItsTexts) {
     for (bool with_logo : {true, false}) {
-        MenuWorld world;
+        TitleWorld world;
         if (!with_logo) std::filesystem::remove(world.file("velmor studio 2.png"));
         TitleScreen* title = world.open_title();
         EXPECT_EQ(title->splash_overlay->get_node("Centre/Column/StudioLogo") != nullptr, with_logo);
@@ -158,7 +158,7 @@ TEST(TitleSplash, WithoutAStudioLogoTheSplashShowsOnlyItsTexts) {
 }
 
 TEST(TitleLogo, WithoutAnyLogoFileTheLogoAreaKeepsItsBackplate) {
-    MenuWorld world;
+    TitleWorld world;
     std::filesystem::remove(world.file("game_logo.png"));
     TitleScreen* title = world.open_title();
     EXPECT_EQ(title->logo_texture, 0u);
@@ -168,7 +168,7 @@ TEST(TitleLogo, WithoutAnyLogoFileTheLogoAreaKeepsItsBackplate) {
     world.seconds(5);  // no breathing and no repeating light bar without a logo; nothing breaks
     EXPECT_DOUBLE_EQ(title->shine_progress, -1.0);
 
-    MenuWorld fallback;
+    TitleWorld fallback;
     std::filesystem::rename(fallback.file("game_logo.png"), fallback.file("icon.png"));
     EXPECT_NE(fallback.open_title()->logo_rect, nullptr) << "icon.png serves as the last choice";
 }

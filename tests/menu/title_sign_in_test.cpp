@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "menu_world.h"
+#include "title_world.h"
 #include "support/fake_services.h"
 
 namespace zf::test {
@@ -25,7 +25,7 @@ constexpr const char* TIMED_OUT = "[Welcome] Google Play sign-in timed out or di
 class TitleSignInTest : public ::testing::Test {
 protected:
     FakeGameServices services;  // outlives the world: its clients write to its call list
-    MenuWorld world;
+    TitleWorld world;
 
     TitleScreen* open_with(const std::string& login) {
         world.g->login_method = login;
@@ -138,7 +138,7 @@ TEST_F(TitleSignInTest, AnEarlierAttemptsTimeOutLeavesALaterAttemptRunning) {
 
 // The desktop and browser builds have no game-services platform.
 TEST(TitleWithoutPlatform, SignInEndsAsAFailureAndThePlayerStaysAGuest) {
-    MenuWorld world;
+    TitleWorld world;
     world.g->login_method = "guest";
     world.g->save_progression();
     TitleScreen* title = world.open_title();

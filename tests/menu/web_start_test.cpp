@@ -2,7 +2,7 @@
 // menu music and opens the main menu at once; the theme's background with a fallback.
 #include <gtest/gtest.h>
 
-#include "menu_world.h"
+#include "title_world.h"
 #include "state/content/themes.h"
 
 namespace zf::test {
@@ -11,7 +11,7 @@ namespace {
 TEST(WebStart, PlayStartsTheMusicAndOpensTheMenuWithoutTheLoadingCard) {
     for (const char* lang : {"TR", "ENG", "ITA"}) {
         SCOPED_TRACE(lang);
-        MenuWorld world;
+        TitleWorld world;
         world.g->current_lang = lang;
         WebStartScreen* web = world.open_web_start();
         EXPECT_EQ(web->play_btn->text(), "OYNA");
@@ -30,7 +30,7 @@ TEST(WebStart, PlayStartsTheMusicAndOpensTheMenuWithoutTheLoadingCard) {
 }
 
 TEST(WebStart, MusicAlreadyPlayingKeepsPlaying) {
-    MenuWorld world;
+    TitleWorld world;
     world.seconds(0.6);  // the shared state's own start of the menu music
     ASSERT_TRUE(world.g->bg_music_player->is_playing());
     WebStartScreen* web = world.open_web_start();
@@ -47,7 +47,7 @@ TEST(WebStart, BackgroundIsTheThemesWithTheDefaultForAnUnknownName) {
     } cases[] = {{"Pembe", "Pembe"}, {"Siyah", "Siyah"}, {"Eflatun", "Mavi"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.saved);
-        MenuWorld world;
+        TitleWorld world;
         world.g->current_theme = c.saved;
         WebStartScreen* web = world.open_web_start();
         auto* background = web->get_node_as<ColorRect>("Background");
@@ -58,7 +58,7 @@ TEST(WebStart, BackgroundIsTheThemesWithTheDefaultForAnUnknownName) {
 }
 
 TEST(WebStart, WithoutTheDisplayFontTheGameFontServes) {
-    MenuWorld world;
+    TitleWorld world;
     WebStartScreen* web = world.open_web_start();
     EXPECT_TRUE(world.console.has_line_starting("[WebStart] IMPACT.TTF is not in the game root"));
     EXPECT_EQ(&web->title_lbl->theme_font(), world.g->custom_font.get());

@@ -1,11 +1,10 @@
-// Reading colours back from a drawn frame: a pixel at a point, the 8-bit form of a colour,
-// and a check that two pixels agree within a slack.
+// Reading a screenshot's pixels in the picture tests: the colour at a point, a colour as the
+// screen shows it, and a check that two are close.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 
 #include "engine/core/types.h"
 #include "engine/render/texture.h"

@@ -3,7 +3,8 @@
 // is ever downloaded) and checks that
 //   - the game draws, takes clicks and taps, and logs no console error, on a desktop-sized
 //     page and on an emulated phone (touch, device pixel ratio 3, rotation);
-//   - the page opens on the web start screen, silent until its play button is pressed;
+//   - the page opens on the web start screen, silent until its play button is pressed, which
+//     opens the main menu with sound; the menu's start button leads to the match;
 //   - the page says so when the browser has no WebGL;
 //   - the platform probe (probe_checks.mjs) sees input, files, audio, HTTP and links work.
 // Screenshots for people to look at go to build/web/screenshots. It also measures and
@@ -19,7 +20,7 @@ import { fileURLToPath } from 'node:url';
 
 import {
   analyseScreenshot, CheckList, colourCount, expect, findChromium, median, noErrors, openSession, percentile,
-  settleFrames, waitFor, waitForFrames,
+  pixelsAt, sameColour, settleFrames, waitFor, waitForFrames, waitForLine,
 } from './browser_session.mjs';
 import { AUDIO_TAP, audioLevel, audioTap } from './audio_tap.mjs';
 import { runProbeChecks, storedText } from './probe_checks.mjs';
@@ -137,6 +138,30 @@ async function checkTextFieldKeyboard(browser, baseUrl) {
   await session.context.close();
 }
 
+// The game opens on the main menu, and its start button leads to the match. On the phone
+// page the layout is 720 x 1558: the start button's face (the default theme's top colour,
+// 150, 170, 200) lies across layout y 1358.
+async function checkMenu(browser, baseUrl) {
+  const session = await openGame(browser, `${baseUrl}?start=main_menu`, PHONE);
+  const { page } = session;
+  await waitForLine(session, /READY IS RUNNING/);
+  await settleFrames(page, 10);
+  const css = (layout) => (layout * 390) / 720;
+  const startFace = [css(60), css(1358)];
+  const [before] = await pixelsAt(page, [startFace], path.join(shots, 'menu-phone.png'));
+  expect(sameColour(before, [150, 170, 200], 6), `no start button on the menu (${before})`);
+  await page.touchscreen.tap(css(360), css(1358));
+  await waitFor(async () => {
+    const [now] = await pixelsAt(page, [startFace]);
+    return !sameColour(now, [150, 170, 200], 30);
+  }, 5000, 'the start button did not lead away from the menu');
+  await page.waitForTimeout(1500);  // the loading card fades out over the match
+  const [after] = await pixelsAt(page, [startFace], path.join(shots, 'menu-phone-started-match.png'));
+  expect(!sameColour(after, [150, 170, 200], 30), `the menu is still shown after the start (${after})`);
+  noErrors(session);
+  await session.context.close();
+}
+
 // The match runs on a phone, its sound starts with the first tap, and its save reaches the
 // browser's store and is read back after a reload.
 async function checkMatch(browser, baseUrl) {
@@ -164,8 +189,8 @@ async function checkMatch(browser, baseUrl) {
 }
 
 // The page opens on the web start screen and stays silent until its play button ("OYNA", just
-// below the middle of the page) is pressed: that first gesture lets the browser play sound,
-// and the menu music starts.
+// below the middle of the page) is pressed: that first gesture lets the browser play sound, the
+// menu music starts and the main menu opens.
 async function checkWebStart(browser, baseUrl) {
   const session = await openSession(browser, PHONE, AUDIO_TAP);
   const { page } = session;
@@ -173,13 +198,17 @@ async function checkWebStart(browser, baseUrl) {
   await waitForFrames(page, 3);
   await settleFrames(page, 40);  // past the shared state's own start of the menu music
   expect((await audioTap(page)).contexts === 0, 'audio started before the first tap');
+  expect(!session.lines.some((line) => /READY IS RUNNING/.test(line)), 'the menu opened before the play button');
   const colours = await colourCount(page, path.join(shots, 'web-start-phone.png'));
   expect(colours > 2, `the web start screen shows ${colours} colour(s)`);
   await page.touchscreen.tap(195, 442);
+  await waitForLine(session, /READY IS RUNNING/);
   await waitFor(async () => (await audioTap(page)).state === 'running', 3000, 'no running audio after the play button');
   await waitFor(async () => (await audioLevel(page)) > 0.001, 3000, 'the menu music is silent after the play button');
   await settleFrames(page, 10);
-  await page.screenshot({ path: path.join(shots, 'web-start-pressed.png') });
+  const css = (layout) => (layout * 390) / 720;
+  const [start] = await pixelsAt(page, [[css(60), css(1358)]], path.join(shots, 'web-start-then-menu.png'));
+  expect(sameColour(start, [150, 170, 200], 6), `the menu's start button does not show after the play button (${start})`);
   noErrors(session);
   await session.context.close();
 }
@@ -299,6 +328,7 @@ async function main() {
     await checks.check('game: desktop page draws and takes clicks', () => checkDesktopGame(browser, url));
     await checks.check('game: phone page, touch and rotation', () => checkPhoneGame(browser, url));
     await checks.check('game: the web start screen\'s play button starts the sound', () => checkWebStart(browser, url));
+    await checks.check('game: opens on the menu, whose start button leads to the match', () => checkMenu(browser, url));
     await checks.check('game: the match plays with sound after the first tap', () => checkMatch(browser, url));
     await checks.check('game: a text field opens the phone\'s keyboard', () => checkTextFieldKeyboard(browser, url));
     await checks.check('game: a browser without WebGL gets a message', () => checkNoWebGL(url));
@@ -307,6 +337,7 @@ async function main() {
     await measureFirstFrame(browser, url);
     await measureFrameTime(browser, url, 'match, desktop page', DESKTOP, '?start=match');
     await measureFrameTime(browser, url, 'match, phone page at 3x', PHONE, '?start=match');
+    await measureFrameTime(browser, url, 'main menu, phone page at 3x', PHONE, '?start=main_menu');
     await measureFrameTime(browser, url, 'gallery, desktop page', DESKTOP, '?start=gallery');
   } finally {
     await browser.close();

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 
-#include "menu_world.h"
+#include "title_world.h"
 #include "state/content/themes.h"
 #include "support/headless_pictures.h"
 #include "support/pixels.h"
@@ -18,9 +18,9 @@ constexpr int SPLASH_HOLDING = 60;
 constexpr int SHINE_HALF_WAY = 118 + 22;
 constexpr int SETTLED = 175;
 
-class MenuPictures : public ::testing::Test {
+class TitlePictures : public ::testing::Test {
 protected:
-    MenuWorld world;
+    TitleWorld world;
     HeadlessPictures pictures;
 
     void SetUp() override {
@@ -43,7 +43,7 @@ protected:
     }
 };
 
-TEST_F(MenuPictures, SplashAtItsFullShow) {
+TEST_F(TitlePictures, SplashAtItsFullShow) {
     world.open_title();
     world.frames(SPLASH_HOLDING - 1);
     const Image splash = take("title_splash");
@@ -52,7 +52,7 @@ TEST_F(MenuPictures, SplashAtItsFullShow) {
     expect_near(pixel_at(splash, {710, 1270}), {6, 12, 20}, 2, "to every corner");
 }
 
-TEST_F(MenuPictures, PanelFullyInAndTheLightBarHalfWay) {
+TEST_F(TitlePictures, PanelFullyInAndTheLightBarHalfWay) {
     TitleScreen* title = world.open_title();
     world.frames(SHINE_HALF_WAY - 1);
     const Image shine = take("title_shine_mid");
@@ -70,7 +70,7 @@ TEST_F(MenuPictures, PanelFullyInAndTheLightBarHalfWay) {
     expect_near(pixel_at(panel, {4, 2}), {16, 82, 52}, 40, "the pitch at the top");
 }
 
-TEST_F(MenuPictures, TitleInTwoLanguages) {
+TEST_F(TitlePictures, TitleInTwoLanguages) {
     TitleScreen* title = world.open_title();
     title->_skip_splash();
     world.frames(60);
@@ -84,7 +84,7 @@ TEST_F(MenuPictures, TitleInTwoLanguages) {
     EXPECT_NE(brightness(turkish, play), brightness(english, play)) << "the button's text changed";
 }
 
-TEST_F(MenuPictures, SignInButtonOnceConnected) {
+TEST_F(TitlePictures, SignInButtonOnceConnected) {
     world.g->login_method = "google";
     world.g->save_progression();
     TitleScreen* title = world.open_title();
@@ -97,7 +97,7 @@ TEST_F(MenuPictures, SignInButtonOnceConnected) {
     expect_near(pixel_at(connected, {button.x + 30, button.center().y}), {15, 60, 35}, 12, "connected face");
 }
 
-TEST_F(MenuPictures, WebStartScreen) {
+TEST_F(TitlePictures, WebStartScreen) {
     WebStartScreen* web = world.open_web_start();
     world.frames(3);
     const Image start = take("web_start");
