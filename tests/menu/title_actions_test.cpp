@@ -14,21 +14,11 @@ class TitleActionsTest : public ::testing::Test {
 protected:
     TitleWorld world;
 
-    // Saves what the player had chosen before this start and opens the title past its splash.
-    TitleScreen* open_with(const std::string& login, const std::string& lang = "TR") {
-        world.g->login_method = login;
-        world.g->current_lang = lang;
-        world.g->save_progression();
-        TitleScreen* title = world.open_title();
-        title->_skip_splash();
-        world.frames();
-        return title;
-    }
     std::string saved(const char* key) const { return world.saved_profile()[key].as_string(); }
 };
 
 TEST_F(TitleActionsTest, LanguageButtonCyclesAndSavesAtEveryPress) {
-    TitleScreen* title = open_with("");
+    TitleScreen* title = world.open_title_past_splash("");
     EXPECT_EQ(title->lang_btn->text(), " TR");
     const struct {
         const char* code;
@@ -49,7 +39,7 @@ TEST_F(TitleActionsTest, LanguageButtonCyclesAndSavesAtEveryPress) {
 }
 
 TEST_F(TitleActionsTest, ASavedLanguageOutsideTheCycleMovesToEnglish) {
-    TitleScreen* title = open_with("", "DE");
+    TitleScreen* title = world.open_title_past_splash("", "DE");
     EXPECT_EQ(title->lang_btn->text(), " TR");
     EXPECT_EQ(title->play_now_btn->text(), "PLAY NOW") << "the English column serves unknown codes";
     world.tap(title->lang_btn);
@@ -57,7 +47,7 @@ TEST_F(TitleActionsTest, ASavedLanguageOutsideTheCycleMovesToEnglish) {
 }
 
 TEST_F(TitleActionsTest, LanguageChangeKeepsTheConnectedSignInButton) {
-    TitleScreen* title = open_with("google");
+    TitleScreen* title = world.open_title_past_splash("google");
     world.tap(title->lang_btn);
     auto* label = title->gp_btn->get_node_as<Label>("GPHBox/GPLabel");
     EXPECT_EQ(label->text(), "Google Play Connected");
@@ -72,11 +62,7 @@ TEST_F(TitleActionsTest, PlayNowSavesAGuestLoginButKeepsASignedInOne) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.before);
         TitleWorld fresh;
-        fresh.g->login_method = c.before;
-        fresh.g->save_progression();
-        TitleScreen* title = fresh.open_title();
-        title->_skip_splash();
-        fresh.frames();
+        TitleScreen* title = fresh.open_title_past_splash(c.before);
         fresh.tap(title->play_now_btn);
         EXPECT_EQ(fresh.saved_profile()["login_method"].as_string(), c.after);
         EXPECT_TRUE(title->play_now_btn->disabled());
@@ -106,7 +92,7 @@ TEST_F(TitleActionsTest, SpaceOrEnterDoesWhatPlayNowDoesOnlyAfterTheSplash) {
 TEST_F(TitleActionsTest, PrivacyOpensTheStudiosPageOrSaysWhyNot) {
     std::vector<std::string> opened;
     device_set_open_url_hook([&opened](const std::string& url) { opened.push_back(url); });
-    TitleScreen* title = open_with("");
+    TitleScreen* title = world.open_title_past_splash("");
     title->studio_web_url = "";
     world.tap(title->privacy_btn);
     EXPECT_TRUE(opened.empty());

@@ -27,20 +27,12 @@ protected:
     FakeGameServices services;  // outlives the world: its clients write to its call list
     TitleWorld world;
 
-    TitleScreen* open_with(const std::string& login) {
-        world.g->login_method = login;
-        world.g->save_progression();
-        TitleScreen* title = world.open_title();
-        title->_skip_splash();
-        world.frames();
-        return title;
-    }
     int sign_in_calls() const { return static_cast<int>(std::count(services.calls.begin(), services.calls.end(), "sign_in")); }
     void answer(bool signed_in) { services.sign_in->answer_authenticated(signed_in); }
 };
 
 TEST_F(TitleSignInTest, TitleAsksWhetherThePlayerIsSignedIn) {
-    TitleScreen* title = open_with("");
+    TitleScreen* title = world.open_title_past_splash("");
     EXPECT_EQ(title->sign_in_client, world.g->play_games_sign_in_client.get());
     EXPECT_EQ(services.calls.back(), "is_authenticated");
     EXPECT_EQ(sign_in_text(title), "Google Play ile Ba\u011Flan");
@@ -48,7 +40,7 @@ TEST_F(TitleSignInTest, TitleAsksWhetherThePlayerIsSignedIn) {
 }
 
 TEST_F(TitleSignInTest, APositiveAnswerToTheStartUpQuestionConnectsAndStays) {
-    TitleScreen* title = open_with("");
+    TitleScreen* title = world.open_title_past_splash("");
     answer(true);
     world.frames();
     EXPECT_EQ(sign_in_text(title), "Google Play Ba\u011Fland\u0131");
@@ -61,7 +53,7 @@ TEST_F(TitleSignInTest, APositiveAnswerToTheStartUpQuestionConnectsAndStays) {
 }
 
 TEST_F(TitleSignInTest, ANegativeStartUpAnswerShowsIdleButKeepsTheSavedLogin) {
-    TitleScreen* title = open_with("google");
+    TitleScreen* title = world.open_title_past_splash("google");
     EXPECT_EQ(sign_in_text(title), "Google Play Ba\u011Fland\u0131") << "connected before any answer";
     answer(false);
     world.frames();
@@ -72,7 +64,7 @@ TEST_F(TitleSignInTest, ANegativeStartUpAnswerShowsIdleButKeepsTheSavedLogin) {
 }
 
 TEST_F(TitleSignInTest, PlayersSignInShowsConnectedFor085SecondsThenTheMenu) {
-    TitleScreen* title = open_with("guest");
+    TitleScreen* title = world.open_title_past_splash("guest");
     world.tap(title->gp_btn);
     EXPECT_EQ(sign_in_calls(), 1);
     EXPECT_TRUE(title->is_connecting_google);
@@ -95,7 +87,7 @@ TEST_F(TitleSignInTest, PlayersSignInShowsConnectedFor085SecondsThenTheMenu) {
 }
 
 TEST_F(TitleSignInTest, ConnectingTextCountsDotsEvery035Seconds) {
-    TitleScreen* title = open_with("");
+    TitleScreen* title = world.open_title_past_splash("");
     world.tap(title->gp_btn);
     const char* expected[] = {"BA\u011ELANILIYOR.", "BA\u011ELANILIYOR..", "BA\u011ELANILIYOR...",
                               "BA\u011ELANILIYOR", "BA\u011ELANILIYOR."};
@@ -106,7 +98,7 @@ TEST_F(TitleSignInTest, ConnectingTextCountsDotsEvery035Seconds) {
 }
 
 TEST_F(TitleSignInTest, NoAnswerWithinTenSecondsEndsTheAttempt) {
-    TitleScreen* title = open_with("");
+    TitleScreen* title = world.open_title_past_splash("");
     world.tap(title->gp_btn);
     world.seconds(9.9);
     EXPECT_TRUE(title->is_connecting_google);
@@ -120,7 +112,7 @@ TEST_F(TitleSignInTest, NoAnswerWithinTenSecondsEndsTheAttempt) {
 }
 
 TEST_F(TitleSignInTest, AnEarlierAttemptsTimeOutLeavesALaterAttemptRunning) {
-    TitleScreen* title = open_with("");
+    TitleScreen* title = world.open_title_past_splash("");
     world.tap(title->gp_btn);
     world.seconds(2);
     answer(false);  // the player dismissed the platform's sign-in
@@ -139,11 +131,7 @@ TEST_F(TitleSignInTest, AnEarlierAttemptsTimeOutLeavesALaterAttemptRunning) {
 // The desktop and browser builds have no game-services platform.
 TEST(TitleWithoutPlatform, SignInEndsAsAFailureAndThePlayerStaysAGuest) {
     TitleWorld world;
-    world.g->login_method = "guest";
-    world.g->save_progression();
-    TitleScreen* title = world.open_title();
-    title->_skip_splash();
-    world.frames();
+    TitleScreen* title = world.open_title_past_splash("guest");
     EXPECT_EQ(title->sign_in_client, nullptr);
 
     world.tap(title->gp_btn);

@@ -75,6 +75,18 @@ public:
     TitleScreen* open_title() { return open<TitleScreen>(make_title_screen(), "title"); }
     WebStartScreen* open_web_start() { return open<WebStartScreen>(make_web_start_screen(), "web"); }
 
+    // Saves what the player had chosen on an earlier start, opens the title and skips its
+    // splash; the panel is shown when this returns.
+    TitleScreen* open_title_past_splash(const std::string& login, const std::string& lang = "TR") {
+        g->login_method = login;
+        g->current_lang = lang;
+        g->save_progression();
+        TitleScreen* title = open_title();
+        title->_skip_splash();
+        frames();
+        return title;
+    }
+
     void frames(int count = 1) { engine->step_frames(count); }
     // Whole frames in the given time.
     void seconds(double s) { frames(static_cast<int>(s * 60.0 + 0.5)); }
