@@ -327,7 +327,7 @@ async function main() {
   try {
     await checks.check('game: desktop page draws and takes clicks', () => checkDesktopGame(browser, url));
     await checks.check('game: phone page, touch and rotation', () => checkPhoneGame(browser, url));
-    await checks.check('game: the web start screen\'s play button starts the sound', () => checkWebStart(browser, url));
+    await checks.check('game: opens on the web start screen, whose play button reaches the menu with sound', () => checkWebStart(browser, url));
     await checks.check('game: opens on the menu, whose start button leads to the match', () => checkMenu(browser, url));
     await checks.check('game: the match plays with sound after the first tap', () => checkMatch(browser, url));
     await checks.check('game: a text field opens the phone\'s keyboard', () => checkTextFieldKeyboard(browser, url));
