@@ -9,7 +9,6 @@
 #include "engine/audio/audio_player.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/core/timer.h"
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
 #include "engine/platform/game_services.h"
