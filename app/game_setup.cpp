@@ -13,6 +13,8 @@
 #include "engine/ui/ui_gallery.h"
 #include "match/match_screen.h"
 #include "menu/main_menu.h"
+#include "menu/title_screen.h"
+#include "menu/web_start_screen.h"
 #include "state/global.h"
 #include "tools/runners/automation_runner.h"
 #include "tools/runners/test_runner.h"
@@ -28,6 +30,8 @@ static void register_screens(Engine& engine) {
     engine.register_screen("gallery", [root] { return make_gallery_screen(font_load(game_font_paths(root))); });
     engine.register_screen("ui-gallery", [] { return make_ui_gallery_screen(); });
     engine.register_screen("skins-sheet", [] { return make_skins_sheet_screen(); });
+    engine.register_screen("title", [] { return make_title_screen(); });
+    engine.register_screen("web", [] { return make_web_start_screen(); });
     engine.register_screen("match", [] { return make_match_screen(); });
     engine.register_screen(MainMenu::SCREEN_PATH, [] { return make_main_menu(); });
     engine.register_screen("test-runner", [] { return make_test_runner_screen(); });

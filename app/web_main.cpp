@@ -4,8 +4,8 @@
 // the page's animation frames and main() returns while the game goes on.
 //
 // The page turns its address's parameters into the command line (index.html?start=match
-// becomes --start match); options that only make sense natively (--headless, --screenshot,
-// --input) are read and ignored.
+// becomes --start match; without ?start= the page opens on the web start screen); options
+// that only make sense natively (--headless, --screenshot, --input) are read and ignored.
 #include <string>
 #include <vector>
 
@@ -56,7 +56,8 @@ int main(int argc, char** argv) {
     }
     setup_game(engine, [] { return backend.layout_size(); });
     gui_set_virtual_keyboard_hook(web_input_show_keyboard);
-    if (!engine.change_screen(cl.start.empty() ? "main_menu" : cl.start)) engine.change_screen("main_menu");
+    // The web start screen's play button is the first gesture the browser needs for sound.
+    if (!engine.change_screen(cl.start.empty() ? "web" : cl.start)) engine.change_screen("web");
     run_web(engine, backend, {});
     return 0;
 }

@@ -4,62 +4,19 @@
 // BM_MatchFrameRenderHeadlessGL: a busy match frame (goal pop-up, banner, sparks, trails)
 // composed and drawn in the headless GLES2 renderer at 720 x 1280, waiting for the GPU.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <string>
-
-#include "engine/audio/audio_device.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
-#include "engine/platform/files.h"
-#include "engine/platform/random.h"
 #include "engine/platform/sdl/sdl_backend.h"
 #include "engine/render/compositor.h"
-#include "engine/ui/ui.h"
+#include "game_bench_world.h"
 #include "match/match_screen.h"
-#include "state/global.h"
 
 namespace zf {
 namespace {
 
-// An engine on the virtual clock with the Gui and the shared state, its saves in a folder
-// of its own, reading the built game root when there is one.
-struct MatchBench {
-    std::string user_dir;
-    std::unique_ptr<Engine> engine;
-
-    MatchBench() {
-        log_set_quiet(true);
-        std::string pattern = (std::filesystem::temp_directory_path() / "zf-match-bench-XXXXXX").string();
-        if (char* made = ::mkdtemp(pattern.data())) user_dir = std::string(made) + "/";
-        files_set_user_dir(user_dir);
-        const std::string built = std::string(ZF_BUILD_DIR) + "/game/";
-        files_set_game_root(std::filesystem::exists(built) ? built : user_dir);
-        ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-        audio_init(true);
-        rand_seed(7);
-        engine = std::make_unique<Engine>(EngineConfig{.headless = true, .fast = true});
-        gui_install(*engine);
-        gui_set_viewport_size({720, 1280});
-        engine->add_global(std::make_unique<Global>());
-    }
-    ~MatchBench() {
-        engine.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(user_dir, ignored);
-        files_set_user_dir({});
-        log_set_quiet(false);
-    }
-
-    MatchScreen* open_match() {
-        if (Node* old = engine->current_screen()) old->set_tick_process(false);
-        engine->change_screen_to(make_match_screen(), "match");
-        engine->step_frame();
-        return dynamic_cast<MatchScreen*>(engine->current_screen());
-    }
+// The match screen in a bench world.
+struct MatchBench : GameBenchWorld {
+    MatchScreen* open_match() { return dynamic_cast<MatchScreen*>(open(make_match_screen(), "match")); }
 };
 
 void BM_RunningHalfTicks(benchmark::State& state) {

@@ -19,12 +19,12 @@ protected:
     MainMenu* menu = nullptr;
 
     void SetUp() override {
-        if (!pictures.open(*world.engine, world.frame_list, 720, 1280)) GTEST_SKIP() << "no headless renderer here";
+        if (!pictures.open(*world.engine, world.frame_list, "menu_shots")) GTEST_SKIP() << "no headless renderer here";
         poll_http_in_frames(world);
         menu = world.open_menu();
         ASSERT_NE(menu, nullptr);
     }
-    const Image& take(const std::string& name) { return pictures.take("menu_shots", name); }
+    Image take(const std::string& name) { return pictures.take(name); }
     // Shows a tab as the navigation bar does and lets its slide and fade finish.
     void show_tab(int idx) {
         menu->_switch_tab(idx, true);

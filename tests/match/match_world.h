@@ -30,43 +30,11 @@
 #include "engine/ui/ui.h"
 #include "match/match_screen.h"
 #include "state/global.h"
+#include "support/game_root_files.h"
 #include "support/log_capture.h"
 #include "support/temp_dirs.h"
 
 namespace zf::test {
-
-// A square PNG of one colour.
-inline void write_png(const std::string& path, int size, Color color) {
-    Image image;
-    image.width = image.height = size;
-    image.rgba.assign(static_cast<size_t>(size) * size * 4, 0);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) image.set_pixel(x, y, color);
-    image_write_png(image, path);
-}
-
-// A mono 16-bit WAV of a quiet tone (SDL_mixer reads it by content whatever its name).
-inline void write_tone(const std::string& path, double seconds) {
-    const int rate = 22050;
-    const auto frames = static_cast<uint32_t>(seconds * rate);
-    std::string out = "RIFF";
-    auto put = [&out](uint32_t v, int bytes) {
-        for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>(v >> (8 * i)));
-    };
-    put(36 + frames * 2, 4);
-    out += "WAVEfmt ";
-    put(16, 4), put(1, 2), put(1, 2), put(rate, 4), put(rate * 2, 4), put(2, 2), put(16, 2);
-    out += "data";
-    put(frames * 2, 4);
-    for (uint32_t i = 0; i < frames; ++i)
-        put(static_cast<uint16_t>(static_cast<int16_t>(3000 * std::sin(2 * std::numbers::pi * 440 * i / rate))), 2);
-    std::ofstream(path, std::ios::binary) << out;
-}
-
-inline void copy_file(const std::string& from, const std::string& to) {
-    std::error_code ignored;
-    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, ignored);
-}
 
 class MatchWorld {
 public:
@@ -78,13 +46,7 @@ public:
 
     MatchWorld() {
         log_set_quiet(true);  // missing menu sounds and the like are expected here
-        ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-        audio_init(true);
-        files_set_user_dir(user.path());
-        files_set_game_root(root.path());
-        const std::string src = ZF_SOURCE_DIR;
-        copy_file(src + "/node_modules/@expo-google-fonts/teko/700Bold/Teko_700Bold.ttf", file("Teko-Bold.ttf"));
-        copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", file("DejaVuSans-Bold.ttf"));
+        use_test_folders(user.path(), root.path());
         for (const char* icon : {"pauseicon.svg.png", "resumeicon.svg.png", "replayicon.svg.png"})
             write_png(file(icon), 32, Color{1, 1, 1, 1});
         write_tone(file("zorvan stadyum ses 2.mp3"), 0.5);

@@ -1,12 +1,13 @@
-// Frames of a running engine drawn by the real headless renderer (SDL's offscreen driver on
-// Mesa's llvmpipe), any of which a test can keep as an image and as a PNG under
-// <build>/<folder>/ for a person to open.
+// Pictures of a test's engine drawn by the real headless renderer (GLES2 on llvmpipe) at 720 x
+// 1280. Once opened, every frame the engine runs is composed and drawn; take() keeps the next
+// one, also as a PNG in a folder of the build for a person to open.
 #pragma once
 
 #include <filesystem>
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/platform/files.h"
 #include "engine/platform/sdl/sdl_backend.h"
 #include "engine/render/compositor.h"
 
@@ -14,39 +15,46 @@ namespace zf::test {
 
 class HeadlessPictures {
 public:
-    // Draws every frame of engine from now on; false when this machine has no headless
-    // renderer (the test then skips).
-    bool open(Engine& engine, DrawList& frame_list, int width, int height) {
-        EngineConfig config;
-        config.headless = true;
-        config.window_width = width;
-        config.window_height = height;
-        if (!backend_.open(config, "pictures")) return false;
+    // folder: under the build folder. False when this machine has no headless renderer.
+    bool open(Engine& engine, DrawList& frame_list, const std::string& folder) {
+        EngineConfig headless;
+        headless.headless = true;
+        headless.window_width = 720;
+        headless.window_height = 1280;
+        if (!backend_.open(headless, folder)) return false;
+        engine_ = &engine;
+        folder_ = std::string(ZF_BUILD_DIR) + "/" + folder;
         engine.draw_pass = [this, &engine, &frame_list] {
             compositor().build(engine.root(), frame_list);
             backend_.render(frame_list, {0, 0, 0, 1});
             if (capture_) shot_ = backend_.read_frame();
             backend_.present();
         };
-        engine_ = &engine;
         return true;
     }
     ~HeadlessPictures() { backend_.close(); }
 
-    // Draws one more frame and keeps it, also as <build>/<folder>/<name>.png.
-    const Image& take(const std::string& folder, const std::string& name) {
+    // Draws one more frame and keeps it, also as <folder>/<name>.png.
+    Image take(const std::string& name) {
         capture_ = true;
         engine_->step_frame();
         capture_ = false;
-        const std::string path = std::string(ZF_BUILD_DIR) + "/" + folder;
-        std::filesystem::create_directories(path);
-        image_write_png(shot_, path + "/" + name + ".png");
+        std::filesystem::create_directories(folder_);
+        image_write_png(shot_, folder_ + "/" + name + ".png");
         return shot_;
+    }
+
+    // Reads the game root built next to the tests, when it holds the given file (the real
+    // logos and icons); otherwise the test's own root stays.
+    static void use_built_game_root_with(const std::string& file) {
+        const std::string built = std::string(ZF_BUILD_DIR) + "/game/";
+        if (std::filesystem::exists(built + file)) files_set_game_root(built);
     }
 
 private:
     SdlBackend backend_;
     Engine* engine_ = nullptr;
+    std::string folder_;
     Image shot_;
     bool capture_ = false;
 };

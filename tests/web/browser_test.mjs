@@ -3,6 +3,8 @@
 // is ever downloaded) and checks that
 //   - the game draws, takes clicks and taps, and logs no console error, on a desktop-sized
 //     page and on an emulated phone (touch, device pixel ratio 3, rotation);
+//   - the page opens on the web start screen, silent until its play button is pressed, which
+//     opens the main menu with sound; the menu's start button leads to the match;
 //   - the page says so when the browser has no WebGL;
 //   - the platform probe (probe_checks.mjs) sees input, files, audio, HTTP and links work.
 // Screenshots for people to look at go to build/web/screenshots. It also measures and
@@ -140,7 +142,7 @@ async function checkTextFieldKeyboard(browser, baseUrl) {
 // page the layout is 720 x 1558: the start button's face (the default theme's top colour,
 // 150, 170, 200) lies across layout y 1358.
 async function checkMenu(browser, baseUrl) {
-  const session = await openGame(browser, baseUrl, PHONE);
+  const session = await openGame(browser, `${baseUrl}?start=main_menu`, PHONE);
   const { page } = session;
   await waitForLine(session, /READY IS RUNNING/);
   await settleFrames(page, 10);
@@ -183,6 +185,31 @@ async function checkMatch(browser, baseUrl) {
   expect((await storedText(page, '/userdata/progression.json')) === saved, 'the save changed across a reload');
   noErrors(session);
   expect(!session.lines.some((line) => /Corrupted|tampering/.test(line)), 'the save was not read back whole');
+  await session.context.close();
+}
+
+// The page opens on the web start screen and stays silent until its play button ("OYNA", just
+// below the middle of the page) is pressed: that first gesture lets the browser play sound, the
+// menu music starts and the main menu opens.
+async function checkWebStart(browser, baseUrl) {
+  const session = await openSession(browser, PHONE, AUDIO_TAP);
+  const { page } = session;
+  await page.goto(baseUrl);
+  await waitForFrames(page, 3);
+  await settleFrames(page, 40);  // past the shared state's own start of the menu music
+  expect((await audioTap(page)).contexts === 0, 'audio started before the first tap');
+  expect(!session.lines.some((line) => /READY IS RUNNING/.test(line)), 'the menu opened before the play button');
+  const colours = await colourCount(page, path.join(shots, 'web-start-phone.png'));
+  expect(colours > 2, `the web start screen shows ${colours} colour(s)`);
+  await page.touchscreen.tap(195, 442);
+  await waitForLine(session, /READY IS RUNNING/);
+  await waitFor(async () => (await audioTap(page)).state === 'running', 3000, 'no running audio after the play button');
+  await waitFor(async () => (await audioLevel(page)) > 0.001, 3000, 'the menu music is silent after the play button');
+  await settleFrames(page, 10);
+  const css = (layout) => (layout * 390) / 720;
+  const [start] = await pixelsAt(page, [[css(60), css(1358)]], path.join(shots, 'web-start-then-menu.png'));
+  expect(sameColour(start, [150, 170, 200], 6), `the menu's start button does not show after the play button (${start})`);
+  noErrors(session);
   await session.context.close();
 }
 
@@ -300,6 +327,7 @@ async function main() {
   try {
     await checks.check('game: desktop page draws and takes clicks', () => checkDesktopGame(browser, url));
     await checks.check('game: phone page, touch and rotation', () => checkPhoneGame(browser, url));
+    await checks.check('game: opens on the web start screen, whose play button reaches the menu with sound', () => checkWebStart(browser, url));
     await checks.check('game: opens on the menu, whose start button leads to the match', () => checkMenu(browser, url));
     await checks.check('game: the match plays with sound after the first tap', () => checkMatch(browser, url));
     await checks.check('game: a text field opens the phone\'s keyboard', () => checkTextFieldKeyboard(browser, url));

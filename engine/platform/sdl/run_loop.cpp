@@ -26,11 +26,13 @@ void connect_backend(Engine& engine, SdlBackend& backend, const RunOptions& opti
     };
     engine.draw_pass = [&engine, &backend, options] {
         static DrawList frame;  // reused: its buffers keep their capacity between frames
-        const bool asked = !options.screenshot_path.empty() &&
-                           engine.frame_number() == static_cast<uint64_t>(options.screenshot_frames);
+        const bool last = options.screenshot_frames > 0 &&
+                          engine.frame_number() == static_cast<uint64_t>(options.screenshot_frames);
+        const bool asked = last && !options.screenshot_path.empty();
         const std::string* scripted = options.input ? options.input->screenshot_due(engine) : nullptr;
         if (!options.draw_every_frame && !asked && !scripted) {
             compositor().skip(engine.root());
+            if (last) engine.quit(0);
             return;
         }
         backend.open_drawing();  // before recording: the renderer decides how strokes fade
@@ -42,6 +44,8 @@ void connect_backend(Engine& engine, SdlBackend& backend, const RunOptions& opti
             log_line(std::string("[Render] screenshot ") + (written ? "written: " : "failed: ") +
                      options.screenshot_path);
             engine.quit(written ? 0 : 1);  // a run asked for a picture fails without one
+        } else if (last) {
+            engine.quit(0);
         }
         backend.present();
     };

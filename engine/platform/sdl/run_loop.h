@@ -1,6 +1,6 @@
 // The native main loop: frames paced to 60 a second (by the display's vsync, else a timer),
-// or as fast as the CPU allows under the virtual clock. Optionally writes the frame after
-// N frames to a PNG and stops, and replays an input script.
+// or as fast as the CPU allows under the virtual clock. Optionally stops after N frames,
+// writing the last one to a PNG first, and replays an input script.
 //
 // A window shows every frame. A headless run draws only the frames somebody looks at (the
 // screenshots); the others run everything but the drawing, so the simulation, the tree,
@@ -17,7 +17,7 @@ namespace zf {
 
 struct RunOptions {
     std::string screenshot_path;  // empty: no screenshot
-    int screenshot_frames = 0;    // the frame to capture (counted from 1)
+    int screenshot_frames = 0;    // the last frame (counted from 1), captured when there is a path; 0 runs on
     bool draw_every_frame = true; // false: only frames that are written to a PNG
     InputScript* input = nullptr; // replayed from the first frame when set
     Color clear_color{0, 0, 0, 1};
