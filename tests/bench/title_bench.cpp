@@ -108,7 +108,10 @@ bool run_game(const std::vector<std::string>& args, const std::string& user_dir)
 
 void BM_StartupToFirstTitleFrame(benchmark::State& state) {
     GameBenchWorld world;  // only for its player's folder
-    const std::vector<std::string> args{"--headless", "--fast", "--start", "title", "--frames", "1"};
+    // A headless run draws only the frames it writes, so the first frame is drawn by asking
+    // for its picture (the PNG's encoding is counted too).
+    const std::vector<std::string> args{"--headless", "--fast", "--start", "title", "--frames", "1",
+                                        "--screenshot", world.user_dir + "first-frame.png"};
     if (!run_game(args, world.user_dir)) {  // the first start writes the saves
         state.SkipWithError("the game did not run (build the app first)");
         return;
