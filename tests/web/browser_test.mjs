@@ -20,7 +20,7 @@ import { fileURLToPath } from 'node:url';
 
 import {
   analyseScreenshot, CheckList, colourCount, expect, findChromium, median, noErrors, openSession, percentile,
-  pixelsAt, sameColour, settleFrames, waitFor, waitForFrames, waitForLine,
+  pixelsAt, sameColour, settleFrames, waitFor, waitForFrames,
 } from './browser_session.mjs';
 import { AUDIO_TAP, audioLevel, audioTap } from './audio_tap.mjs';
 import { runProbeChecks, storedText } from './probe_checks.mjs';
@@ -138,16 +138,21 @@ async function checkTextFieldKeyboard(browser, baseUrl) {
   await session.context.close();
 }
 
+// Waits until the menu's start button face (the default theme's top colour) shows at the point.
+async function waitForStartButton(page, point, failure) {
+  await waitFor(async () => sameColour((await pixelsAt(page, [point]))[0], [150, 170, 200], 6), 5000, failure);
+}
+
 // The game opens on the main menu, and its start button leads to the match. On the phone
 // page the layout is 720 x 1558: the start button's face (the default theme's top colour,
 // 150, 170, 200) lies across layout y 1358.
 async function checkMenu(browser, baseUrl) {
   const session = await openGame(browser, `${baseUrl}?start=main_menu`, PHONE);
   const { page } = session;
-  await waitForLine(session, /READY IS RUNNING/);
-  await settleFrames(page, 10);
   const css = (layout) => (layout * 390) / 720;
   const startFace = [css(60), css(1358)];
+  await waitForStartButton(page, startFace, 'the menu never showed its start button');
+  await settleFrames(page, 10);
   const [before] = await pixelsAt(page, [startFace], path.join(shots, 'menu-phone.png'));
   expect(sameColour(before, [150, 170, 200], 6), `no start button on the menu (${before})`);
   await page.touchscreen.tap(css(360), css(1358));
@@ -198,16 +203,18 @@ async function checkWebStart(browser, baseUrl) {
   await waitForFrames(page, 3);
   await settleFrames(page, 40);  // past the shared state's own start of the menu music
   expect((await audioTap(page)).contexts === 0, 'audio started before the first tap');
-  expect(!session.lines.some((line) => /READY IS RUNNING/.test(line)), 'the menu opened before the play button');
+  const css = (layout) => (layout * 390) / 720;
+  const startFace = [css(60), css(1358)];
+  const [early] = await pixelsAt(page, [startFace]);
+  expect(!sameColour(early, [150, 170, 200], 6), 'the menu opened before the play button');
   const colours = await colourCount(page, path.join(shots, 'web-start-phone.png'));
   expect(colours > 2, `the web start screen shows ${colours} colour(s)`);
   await page.touchscreen.tap(195, 442);
-  await waitForLine(session, /READY IS RUNNING/);
+  await waitForStartButton(page, startFace, 'the play button did not lead to the menu');
   await waitFor(async () => (await audioTap(page)).state === 'running', 3000, 'no running audio after the play button');
   await waitFor(async () => (await audioLevel(page)) > 0.001, 3000, 'the menu music is silent after the play button');
   await settleFrames(page, 10);
-  const css = (layout) => (layout * 390) / 720;
-  const [start] = await pixelsAt(page, [[css(60), css(1358)]], path.join(shots, 'web-start-then-menu.png'));
+  const [start] = await pixelsAt(page, [startFace], path.join(shots, 'web-start-then-menu.png'));
   expect(sameColour(start, [150, 170, 200], 6), `the menu's start button does not show after the play button (${start})`);
   noErrors(session);
   await session.context.close();
