@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <string_view>
 
-#include "engine/core/log.h"
 #include "engine/data/text.h"
 #include "engine/platform/device.h"
 #include "engine/ui/ui.h"
@@ -14,13 +13,13 @@
 #include "features/tab_page.h"
 #include "kit/raised_button.h"
 #include "menu/main_menu.h"
+#include "menu/studio_pages.h"
 #include "state/global.h"
 
 namespace zf {
 
 namespace {
 
-constexpr const char* WEB_LEADERBOARD_PATH = "/liderlik-tablosu/";
 constexpr float DIMMER_ALPHA = 0.85f;
 constexpr Color HINT_TEXT = Color::rgba8(220, 230, 245);
 constexpr Color SCORE_GOLD = Color::rgba8(255, 215, 0);
@@ -89,11 +88,7 @@ void sync_favourite_score(MainMenu& menu) {
 }
 
 void open_web_leaderboard(const MainMenu& menu) {
-    if (menu.studio_web_url.empty()) {
-        log_line("[Leaderboard] no studio web address set: the web leaderboard is not opened");
-        return;
-    }
-    device_open_url(menu.studio_web_url + WEB_LEADERBOARD_PATH);
+    open_studio_page(menu.studio_web_url, STUDIO_LEADERBOARD_PATH, "[Leaderboard] ", "web leaderboard");
 }
 
 void add_global_card(VBoxContainer& column, MainMenu& menu) {

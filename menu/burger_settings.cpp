@@ -10,14 +10,13 @@
 #include <memory>
 
 #include "build_settings.h"
-#include "engine/core/log.h"
-#include "engine/platform/device.h"
 #include "engine/platform/files.h"
 #include "engine/render/texture.h"
 #include "engine/ui/ui.h"
 #include "kit/labels.h"
 #include "kit/raised_button.h"
 #include "menu/main_menu.h"
+#include "menu/studio_pages.h"
 #include "menu/settings_copy.h"
 #include "state/global.h"
 
@@ -94,7 +93,6 @@ constexpr Color ACHIEVEMENTS_GREEN = Color::rgba8(34, 160, 80);
 constexpr Color CLOSE_EDGE = Color::rgba8(200, 40, 40);
 constexpr Color VERSION_GREY = Color::rgba8(150, 155, 165);
 constexpr const char* VERSION_LINE = "Zorvan Futbol v1.0.8";
-constexpr const char* PRIVACY_PATH = "/privacy.html";
 
 double channel_or(const ValueMap& temp, std::string_view channel, double fallback) {
     const Value* channels = temp.find("vol_settings");
@@ -107,16 +105,6 @@ std::string web_host(std::string_view address) {
     return std::string(address.substr(0, address.find('/')));
 }
 
-// A page of the studio's site (its home page for an empty path) in the system browser.
-void open_studio_page(std::string_view path) {
-    std::string address = settings::STUDIO_WEB_URL;
-    while (!address.empty() && address.back() == '/') address.pop_back();
-    if (address.empty()) {
-        log_line("[MainMenu] This build has no studio web address; the page is not opened.");
-        return;
-    }
-    device_open_url(address + std::string(path));
-}
 
 void style_menu_button(MainMenu& menu, Button& button, Vec2 size, float font_size) {
     button.set_custom_minimum_size(size);
@@ -231,7 +219,7 @@ void build_account_section(MainMenu& menu, VBoxContainer& content) {
     menu.register_label(*privacy, "PRIVACY_POLICY", LabelKind::button);
     privacy->pressed.connect(&menu, [] {
         global().play_click();
-        open_studio_page(PRIVACY_PATH);
+        open_studio_page(settings::STUDIO_WEB_URL, STUDIO_PRIVACY_PATH, "[MainMenu] ", "privacy page");
     });
 
     // The web-site button shows the studio's address, so a build without one has none.
@@ -241,7 +229,7 @@ void build_account_section(MainMenu& menu, VBoxContainer& content) {
         apply_3d_style_to_button(*site, menu.active_theme->bg_bottom.lightened(0.12f), std::nullopt, 14, 4, 14, 6);
         site->pressed.connect(&menu, [] {
             global().play_click();
-            open_studio_page({});
+            open_studio_page(settings::STUDIO_WEB_URL, {}, "[MainMenu] ", "studio web site");
         });
     }
     add_label(*column, "Version", VERSION_LINE, {20, VERSION_GREY}, menu.custom_font)->set_h_align(HorizontalAlign::Center);

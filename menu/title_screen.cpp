@@ -8,7 +8,6 @@
 #include "build_settings.h"
 #include "engine/audio/audio_player.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
 #include "engine/platform/game_services.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/ui.h"
 #include "menu/title_backdrop.h"
 #include "menu/title_looks.h"
+#include "menu/studio_pages.h"
 #include "menu/title_texts.h"
 #include "state/global.h"
 
@@ -251,13 +251,7 @@ void TitleScreen::_update_language_texts() {
 
 void TitleScreen::_show_privacy_policy() {
     global().play_click();
-    const std::string url = studio_privacy_url(studio_web_url);
-    if (url.empty()) {
-        log_line("[Welcome] No privacy page to open: the studio's web address is not set (build setting "
-                 "ZF_STUDIO_WEB_URL).");
-        return;
-    }
-    device_open_url(url);
+    open_studio_page(studio_web_url, STUDIO_PRIVACY_PATH, "[Welcome] ", "privacy page");
 }
 
 // --- Frames and input ----------------------------------------------------------------------

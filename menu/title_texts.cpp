@@ -4,12 +4,13 @@
 
 #include <algorithm>
 
+#include "menu/studio_pages.h"
+
 namespace zf {
 
 namespace {
 
 constexpr std::string_view SUBTITLE_SEPARATOR = "  \u2022  ";
-constexpr std::string_view PRIVACY_PATH = "/privacy.html";
 
 constexpr TextRow TITLE_TEXT_ROWS[] = {
     {"TITLE", {{"ZORVAN FUTBOL", "ZORVAN FUTBOL", "ZORVAN FUTBOL", "ZORVAN FUTBOL", "ZORVAN FUTBOL"}}},
@@ -74,22 +75,6 @@ std::string_view next_lang(std::string_view lang) {
     const auto at = std::find(LANG_CYCLE.begin(), LANG_CYCLE.end(), lang);
     const size_t index = at == LANG_CYCLE.end() ? 0 : static_cast<size_t>(at - LANG_CYCLE.begin());
     return LANG_CYCLE[(index + 1) % LANG_CYCLE.size()];
-}
-
-std::string studio_address_for_display(std::string_view studio_web_url) {
-    std::string_view shown = studio_web_url;
-    for (std::string_view scheme : {"https://", "http://"}) {
-        if (shown.starts_with(scheme)) shown.remove_prefix(scheme.size());
-    }
-    while (shown.ends_with('/')) shown.remove_suffix(1);
-    return std::string(shown);
-}
-
-std::string studio_privacy_url(std::string_view studio_web_url) {
-    std::string_view base = studio_web_url;
-    while (base.ends_with('/')) base.remove_suffix(1);
-    if (base.empty()) return {};
-    return std::string(base) + std::string(PRIVACY_PATH);
 }
 
 }  // namespace zf

@@ -29,10 +29,4 @@ std::string_view lang_display(std::string_view lang);
 // The code after lang in LANG_CYCLE; a code outside the cycle counts as the first.
 std::string_view next_lang(std::string_view lang);
 
-// The studio's address as a player reads it: without the scheme or a trailing slash.
-std::string studio_address_for_display(std::string_view studio_web_url);
-
-// The privacy page under the studio's address; empty when the address is not set.
-std::string studio_privacy_url(std::string_view studio_web_url);
-
 }  // namespace zf

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
 #include "engine/ui/ui.h"
+#include "menu/studio_pages.h"
 #include "menu/title_texts.h"
 #include "state/content/themes.h"
 #include "state/global.h"

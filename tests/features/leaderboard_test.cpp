@@ -132,7 +132,7 @@ TEST_F(LeaderboardTest, WebButtonOpensTheStudiosLeaderboardPage) {
     world.tap(global_button("WebLeaderboardButton"));
     device_set_open_url_hook(nullptr);
     EXPECT_EQ(opened, std::vector<std::string>{"https://studio.example/liderlik-tablosu/"});
-    EXPECT_TRUE(log.has("[Leaderboard] no studio web address set: the web leaderboard is not opened"));
+    EXPECT_TRUE(log.has("[Leaderboard] No web leaderboard to open: the studio's web address is not set (build setting ZF_STUDIO_WEB_URL)."));
 }
 
 TEST_F(LeaderboardTest, OwnTextsFollowTheLanguageWithTurkishForAnyOther) {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "menu/studio_pages.h"
 #include "menu/title_texts.h"
 
 namespace zf::test {
@@ -41,9 +42,9 @@ TEST(TitleTexts, StudioAddressJoinsTheSubtitleAndThePrivacyPage) {
     EXPECT_EQ(title_text("SUBTITLE", "ENG", ""), "VELMOR STUDIO") << "no bullet pointing at nothing";
     EXPECT_EQ(title_text("VISIT_WEB", "ITA", "https://velmor.example"), "velmor.example \u2197");
 
-    EXPECT_EQ(studio_privacy_url("https://velmor.example"), "https://velmor.example/privacy.html");
-    EXPECT_EQ(studio_privacy_url("https://velmor.example/"), "https://velmor.example/privacy.html");
-    EXPECT_EQ(studio_privacy_url(""), "");
+    EXPECT_EQ(studio_page_url("https://velmor.example", STUDIO_PRIVACY_PATH), "https://velmor.example/privacy.html");
+    EXPECT_EQ(studio_page_url("https://velmor.example/", STUDIO_PRIVACY_PATH), "https://velmor.example/privacy.html");
+    EXPECT_EQ(studio_page_url("", STUDIO_PRIVACY_PATH), "");
 }
 
 }  // namespace
