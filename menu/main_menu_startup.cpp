@@ -5,6 +5,7 @@
 // background alone; one frame later the rest is built. Pages are sized to the screen at the
 // end of that second frame, and the sign-in prompt, when due, opens after that.
 #include "menu/main_menu.h"
+#include "menu/settings_copy.h"
 
 #include "engine/audio/audio_player.h"
 #include "engine/core/engine.h"
@@ -131,15 +132,7 @@ void MainMenu::build_tab_strip() {
     row->add_child(std::move(stats));
 }
 
-void MainMenu::fill_temp_settings() {
-    const Global& g = global();
-    temp_settings.set("master_vol", g.master_vol);
-    temp_settings.set("vol_settings", g.vol_settings);
-    temp_settings.set("shake_enabled", g.shake_enabled);
-    temp_settings.set("vibration_enabled", g.vibration_enabled);
-    temp_settings.set("match_duration", g.match_duration);
-    temp_settings.set("current_theme", g.current_theme);
-}
+void MainMenu::fill_temp_settings() { temp_settings = settings_working_copy(global()); }
 
 // A guest back from a completed match is invited to sign in every third match.
 void MainMenu::request_sign_in_prompt() {
