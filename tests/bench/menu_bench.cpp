@@ -10,47 +10,30 @@
 //                                       re-texted, both lists rebuilt, the file saved) and
 //                                       the frame that shows it.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <chrono>
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "engine/audio/audio_device.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
-#include "engine/platform/files.h"
 #include "engine/platform/sdl/sdl_backend.h"
 #include "engine/render/compositor.h"
 #include "engine/ui/ui.h"
+#include "game_bench_world.h"
 #include "menu/league_filter.h"
 #include "menu/main_menu.h"
-#include "state/global.h"
 
 namespace zf {
 namespace {
 
 // A running game with the menu on screen, drawn by the headless renderer when it opens.
-struct MenuBench {
-    std::string user_dir;
-    std::unique_ptr<Engine> engine;
+struct MenuBench : GameBenchWorld {
     SdlBackend backend;
     DrawList frame;
     bool drawing = false;
     bool finish_each_frame = true;
 
     MenuBench() {
-        log_set_quiet(true);
-        ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-        audio_init(true);
-        std::string pattern = (std::filesystem::temp_directory_path() / "zf-bench-XXXXXX").string();
-        user_dir = std::string(::mkdtemp(pattern.data())) + "/";
-        files_set_user_dir(user_dir);
-        files_set_game_root(std::string(ZF_BUILD_DIR) + "/game/");
-        engine = std::make_unique<Engine>(EngineConfig{.headless = true, .fast = true});
-        gui_install(*engine);
-        gui_set_viewport_size({720, 1280});
         ui_set_default_font({std::string(ZF_BUILD_DIR) + "/game/Teko-Bold.ttf"});
         drawing = backend.open(EngineConfig{.headless = true, .fast = true, .window_width = 720, .window_height = 1280},
                                "bench");
@@ -60,14 +43,10 @@ struct MenuBench {
             backend.render(frame, {0, 0, 0, 1});
             if (finish_each_frame) backend.finish();
         };
-        engine->add_global(std::make_unique<Global>());
     }
     ~MenuBench() {
-        engine.reset();
+        engine.reset();  // before the renderer it draws with
         backend.close();
-        std::error_code ignored;
-        std::filesystem::remove_all(user_dir, ignored);
-        files_set_user_dir({});
     }
 
     MainMenu* menu() const { return dynamic_cast<MainMenu*>(engine->current_screen()); }

@@ -7,19 +7,15 @@
 //                                        renderer: layout, compose, submit and the GPU's finish.
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "engine/audio/audio_device.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
-#include "engine/platform/files.h"
 #include "engine/platform/sdl/sdl_backend.h"
 #include "engine/render/compositor.h"
 #include "engine/ui/ui.h"
+#include "game_bench_world.h"
 #include "menu/main_menu.h"
 #include "state/global.h"
 
@@ -43,43 +39,27 @@ ValueList hundred_matches() {
 
 // The menu on screen over that history, each frame drawn and finished by the headless
 // renderer once `drawing` is on; the player's folder is a scratch folder of its own.
-struct PagesBench {
-    std::string user_dir;
-    std::unique_ptr<Engine> engine;
+struct PagesBench : GameBenchWorld {
     SdlBackend backend;
     DrawList frame;
     bool drawing = false;
     MainMenu* menu = nullptr;
 
     PagesBench() {
-        log_set_quiet(true);
-        audio_init(true);
-        std::string pattern = (std::filesystem::temp_directory_path() / "zf-pages-XXXXXX").string();
-        user_dir = std::string(::mkdtemp(pattern.data())) + "/";
-        files_set_user_dir(user_dir);
-        files_set_game_root(std::string(ZF_BUILD_DIR) + "/game/");
-        engine = std::make_unique<Engine>(EngineConfig{.headless = true, .fast = true});
-        gui_install(*engine);
-        gui_set_viewport_size({720, 1280});
         engine->draw_pass = [this] {
             compositor().build(engine->root(), frame);
             if (!drawing) return;
             backend.render(frame, {0, 0, 0, 1});
             backend.finish();
         };
-        Global* g = engine->add_global(std::make_unique<Global>());
-        engine->change_screen_to(make_main_menu(), MainMenu::SCREEN_PATH);
-        engine->step_frames(3);
-        menu = dynamic_cast<MainMenu*>(engine->current_screen());
-        g->favorite_team = "GALATA FK";
-        g->match_history = hundred_matches();
+        menu = dynamic_cast<MainMenu*>(open(make_main_menu(), MainMenu::SCREEN_PATH));
+        engine->step_frames(2);
+        global().favorite_team = "GALATA FK";
+        global().match_history = hundred_matches();
     }
     ~PagesBench() {
-        engine.reset();
+        engine.reset();  // before the renderer it draws with
         backend.close();
-        std::error_code ignored;
-        std::filesystem::remove_all(user_dir, ignored);
-        files_set_user_dir({});
     }
     // Shows a tab and lets its fade finish; false when no headless renderer is there.
     bool show_drawn(int tab) {
