@@ -12,6 +12,7 @@
 #include "engine/ui/theme.h"
 #include "engine/ui/ui_gallery.h"
 #include "match/match_screen.h"
+#include "menu/main_menu.h"
 #include "state/global.h"
 #include "tools/runners/automation_runner.h"
 #include "tools/runners/test_runner.h"
@@ -28,6 +29,7 @@ static void register_screens(Engine& engine) {
     engine.register_screen("ui-gallery", [] { return make_ui_gallery_screen(); });
     engine.register_screen("skins-sheet", [] { return make_skins_sheet_screen(); });
     engine.register_screen("match", [] { return make_match_screen(); });
+    engine.register_screen(MainMenu::SCREEN_PATH, [] { return make_main_menu(); });
     engine.register_screen("test-runner", [] { return make_test_runner_screen(); });
     engine.register_screen("automation", [] { return make_automation_runner_screen(); });
 }

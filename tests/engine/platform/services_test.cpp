@@ -55,6 +55,30 @@ TEST(ListenerList, ChangesDuringAnEventApplyToTheNextOne) {
     EXPECT_EQ(heard, (std::vector<std::string>{"adder", "remover", "later"}));
 }
 
+// A screen's listener goes with its scope; a scope that outlives its list touches nothing.
+TEST(ListenerList, ScopedListenersLeaveWithTheirScopeAndSurviveTheirList) {
+    std::vector<std::string> heard;
+    ListenerScope kept;
+    {
+        ListenerList<int> earned;
+        ListenerScope first = earned.add_scoped([&](int n) { heard.push_back("first " + std::to_string(n)); });
+        kept = earned.add_scoped([&](int n) { heard.push_back("kept " + std::to_string(n)); });
+        EXPECT_TRUE(first.active());
+        earned.emit(1);
+        first.reset();
+        EXPECT_FALSE(first.active());
+        ListenerScope moved = std::move(kept);
+        EXPECT_FALSE(kept.active());
+        earned.emit(2);
+        kept = std::move(moved);  // back again: still one listener
+        EXPECT_EQ(earned.size(), 1u);
+        earned.emit(3);
+    }
+    EXPECT_EQ(heard, (std::vector<std::string>{"first 1", "kept 1", "kept 2", "kept 3"}));
+    EXPECT_FALSE(kept.active());
+    kept.reset();  // the list is gone: nothing to remove, nothing touched
+}
+
 TEST(OutsideServices, DesktopBuildHasNeitherUntilATestInstallsDoubles) {
     EXPECT_FALSE(advertising_available());
     EXPECT_EQ(advertising_create(), nullptr);

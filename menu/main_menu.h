@@ -1,0 +1,299 @@
+// The main menu screen ("main_menu"): three tab pages side by side (0 statistics, 1 team
+// selection, 2 shop) in a clipped row that slides sideways, the bottom navigation bar, and
+// the overlays that open over them. Everything is built in code when the screen enters the
+// tree; leaving the menu (a match, the title screen) frees it all, and the shared state keeps
+// what lasts. Texts come from the menu text table in the current language, colours from the
+// theme in force (`active_theme`), and every text uses the menu font (`custom_font`).
+//
+// The implementation is split by concern, frame in menu/, tabs and overlays in features/:
+//   menu/main_menu_startup.cpp      start-up, outside-service listeners, leaving the tree
+//   menu/team_page.cpp              page 1: top row, team columns, list box, start button
+//   menu/menu_styles.cpp            labelled-control registry, theme and text refresh
+//   menu/settings_widgets.cpp       labels, section headers, sliders and toggles
+//   menu/ball_preview.cpp           a team's ball in the menu and the badge cache
+//   menu/team_lists.cpp             league filters, search, both team lists, RANDOM
+//   menu/click_wiring.cpp           the click sound on every button built at start-up
+//   menu/sign_in_prompt.cpp         the guest's sign-in prompt
+//   menu/language_start.cpp         language change, start button, start of a match
+//   menu/tabs_nav.cpp               tab row, skeleton pages, tab switch, navigation bar
+//   menu/burger_settings.cpp        burger menu and settings overlay
+//   menu/squad_editor.cpp           squad editor
+//   menu/favorite_team.cpp          favourite buttons and the favourite change
+//   features/stats_tab.cpp          statistics page
+//   features/shop_tab.cpp           shop page and the shop's notification dot
+//   features/menu_input.cpp         arrow keys, swipes and the back request
+//   features/rewarded_videos.cpp    rewarded videos and their events
+//   features/prize_dialog.cpp       prize dialog
+//   features/daily_quests_overlay.cpp, features/lucky_wheel_overlay.cpp,
+//   features/leaderboard_overlay.cpp  the overlays of the burger menu
+//   features/toast_exit.cpp         toasts and the exit confirmation
+// The later features read and write these members directly, as the frame does.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/data/value.h"
+#include "engine/platform/listeners.h"
+#include "engine/ui/control.h"
+#include "state/content/themes.h"
+
+namespace zf {
+
+class Advertising;
+struct AdError;
+class Button;
+class DropDown;
+class Font;
+class GridContainer;
+class HBoxContainer;
+class HSlider;
+class Label;
+class Panel;
+class PanelContainer;
+class PopupList;
+class ScrollArea;
+class Separator;
+class TextField;
+class VBoxContainer;
+
+// How a labelled control is re-texted when the language or the theme changes.
+enum class LabelKind {
+    label,             // a label: the key's text
+    label_upper,       // a label: the key's text in capitals
+    label_team_stats,  // a label: the key's text with the favourite's name, in capitals
+    button,            // a button: the key's text
+    placeholder,       // a text field's placeholder: the key's text
+    button_lang,       // a button: a blank and the current language code
+    currency_val,      // a label: the coin balance
+    currency,          // a label: the coin balance and the coin word
+};
+
+// One entry of the labelled-control registry.
+struct LabelEntry {
+    Handle<Control> node;
+    std::string key;  // a key of the menu text table (unused by the three last kinds)
+    LabelKind type = LabelKind::label;
+    bool on_bg = false;  // stands on the background: gets the on-background text colours
+};
+
+// The two stops of the full-screen background.
+struct BackgroundGradient {
+    Color top, bottom;
+};
+
+// One button of the navigation bar and the bar under it.
+struct NavBarButton {
+    Handle<Button> btn;
+    Handle<Control> indicator;
+};
+
+// The text table of the menu, read in the current language of the shared state.
+struct MenuLang {
+    // The key's text; the key itself when the table lacks it.
+    std::string operator()(std::string_view key) const;
+    // The key's text; the caller's default when the table lacks it.
+    std::string operator()(std::string_view key, std::string_view fallback) const;
+};
+
+class MainMenu : public Control {
+public:
+    static constexpr const char* SCREEN_PATH = "main_menu";
+
+    MainMenu();
+    ~MainMenu() override;
+
+    // --- Shared members (read by every part of the menu) -----------------------------------
+    MenuLang LANG;
+    std::shared_ptr<Font> custom_font;
+    const ThemeRecord* active_theme = nullptr;
+    Color white{1, 1, 1, 1};
+    BackgroundGradient bg_grad;
+    std::vector<LabelEntry> ui_labels;
+    std::vector<Handle<Separator>> ui_separators;
+    int current_tab = 1;
+    bool is_tablet = false;       // wide screen (height / width below 1.9), fixed at start-up
+    float content_width = 660;    // of the team lists' box and the start button
+    std::unordered_map<std::string, TextureId> badge_textures;  // short code -> badge, 0 for none
+
+    // --- Tab row and navigation bar --------------------------------------------------------
+    Handle<Control> background;
+    Handle<Control> tab_container;
+    Handle<HBoxContainer> tabs_hbox;
+    Handle<PanelContainer> nav_bar_panel;
+    std::vector<NavBarButton> nav_bar_btns;
+    Handle<Panel> shop_notification_dot;
+
+    // --- Swipes (menu input) ---------------------------------------------------------------
+    Vec2 swipe_start{0, 0};
+    bool swipe_active = false;
+    std::string gesture_direction = "none";
+    float swipe_threshold = 60.0f;
+
+    // --- Pages built later -----------------------------------------------------------------
+    Handle<ScrollArea> stats_scroll;
+    Handle<ScrollArea> shop_scroll_node;
+    Handle<ScrollArea> shop_balls_scroll;
+    Handle<ScrollArea> shop_hats_scroll;
+    bool is_refreshing_stats = false;
+    bool is_refreshing_shop = false;
+
+    // --- Rewarded videos -------------------------------------------------------------------
+    bool is_rewarded_loading = false;
+    std::string active_reward_purpose = "general";  // "general" or "wheel"
+    std::function<void()> wheel_on_reward_callback;
+    std::function<void()> current_wheel_status_callback;
+
+    // --- Team-selection page ---------------------------------------------------------------
+    Handle<Button> lang_btn;
+    Handle<PopupList> lang_popup;
+    Handle<Button> burger_btn;
+    Handle<Control> burger_menu_overlay;
+    Handle<Control> home_lbl, away_lbl;
+    Handle<Control> home_preview, away_preview;
+    Handle<Button> fav_h_btn, fav_a_btn;
+    Handle<DropDown> league_dropdown_home, league_dropdown_away;
+    Handle<TextField> search_bar_home, search_bar_away;
+    Handle<Button> rand_h_btn, rand_a_btn;
+    Handle<ScrollArea> main_scroll;
+    Handle<VBoxContainer> home_list, away_list;
+    Handle<Button> start_match_btn;
+    std::vector<std::string> TEAM_NAMES;
+    bool home_selected = false;
+    bool away_selected = false;
+
+    // --- Overlays --------------------------------------------------------------------------
+    Handle<Control> settings_overlay;
+    Handle<Control> player_list_overlay;
+    ValueMap temp_settings;
+
+    // --- Start-up and leaving (main_menu_startup.cpp, team_page.cpp) ------------------------
+    void ready() override;
+    void exit_tree() override;
+    bool unhandled_input(const InputEvent& event) override;
+
+    // --- Styles, theme and text refresh (menu_styles.cpp) ----------------------------------
+    void register_label(Control& node, std::string key, LabelKind type = LabelKind::label, bool on_bg = false);
+    void update_theme_visuals();
+    void style_popup_menu(PopupList* popup);
+
+    // --- Settings widgets (settings_widgets.cpp) -------------------------------------------
+    Label* create_label_node(const std::string& key, Color color, float font_size);
+    void add_section_header(VBoxContainer& column, const std::string& key);
+    void add_slider_to_grid(GridContainer& grid, const std::string& id, const std::string& key, double value,
+                            double min_value, double max_value);
+    void add_magnetic_slider_to_vbox(Control& parent, const std::string& id, const std::string& key, double value);
+    void apply_modern_slider(HSlider& slider);
+    void add_centered_toggle_to_vbox(Control& parent, const std::string& id, const std::string& key, bool state);
+
+    // --- Ball preview (ball_preview.cpp) ---------------------------------------------------
+    void draw_ball_preview(const Control& control, DrawList& list, bool is_home = true,
+                           const std::string& team_name = {});
+    TextureId get_badge_texture(const std::string& short_code);
+
+    // --- Team lists (team_lists.cpp) -------------------------------------------------------
+    void setup_filters();
+    void _on_filter_changed();
+    void populate_teams();
+    void _on_random_team_pressed(bool is_home);
+
+    // --- Click wiring and sign-in prompt (click_wiring.cpp, sign_in_prompt.cpp) -------------
+    void _connect_all_buttons(Node& node);
+    void show_google_play_prompt();
+
+    // --- Language change and start of a match (language_start.cpp) ------------------------
+    void _change_language(const std::string& lang_code);
+    void _update_start_button_display();
+    void _on_start_match();
+
+    // --- Tabs and navigation (tabs_nav.cpp) ------------------------------------------------
+    void _init_tab_sizes();
+    std::unique_ptr<Control> _create_skeleton_loader(const std::string& tab_type = "stats");
+    void _switch_tab(int idx, bool instant = false);
+    void _refresh_stats_tab();
+    void _build_bottom_nav();
+
+    // --- Burger menu and settings (burger_settings.cpp) ------------------------------------
+    void _toggle_burger_menu();
+    void _open_settings();
+    void setup_settings_overlay();
+
+    // --- Squad editor (squad_editor.cpp) ---------------------------------------------------
+    void _open_player_list();
+
+    // --- Favourite team (favorite_team.cpp) ------------------------------------------------
+    void _update_fav_buttons();
+    void _set_favorite_team(bool is_home);
+    void show_fav_change_confirmation(const std::string& target_team);
+    void _execute_favorite_team_change(const std::string& target_team);
+
+    // --- Statistics and shop pages (features/stats_tab.cpp, features/shop_tab.cpp) ----------
+    // A new page, or nullptr while the page is not built yet (the skeleton page stays).
+    std::unique_ptr<Control> _build_stats_tab();
+    std::unique_ptr<Control> _build_shop_tab();
+    void _refresh_shop_tab();
+    void _update_shop_notification();
+
+    // --- Menu input and back request (features/menu_input.cpp) -----------------------------
+    void _input(const InputEvent& event);
+    void _on_back_request();
+    bool _is_pos_in_shop_carousels(Vec2 pos) const;
+
+    // --- Rewarded videos and prize dialog (features/rewarded_videos.cpp, prize_dialog.cpp) ---
+    void _setup_admob();
+    void _connect_admob_signals(Advertising& service);
+    void _request_rewarded_ad();
+    void _show_admob_rewarded();
+    bool _show_admob_rewarded_for_wheel(std::function<void()> on_reward_callback);
+    void _on_admob_initialized(const std::string& status);
+    void _on_rewarded_ad_loaded();
+    void _on_rewarded_video_earned(const std::string& reward_type, int amount);
+    void _on_rewarded_dismissed();
+    void _on_rewarded_failed_to_show(const AdError& error);
+    void _on_rewarded_failed_to_load(const AdError& error);
+    void _show_prize_dialog(const std::string& title_txt, const std::string& amount_txt,
+                            const std::string& sub_txt = {});
+
+    // --- Overlays of the burger menu (features/*_overlay.cpp) ------------------------------
+    void _open_daily_quests();
+    void _open_lucky_wheel();
+    void _open_leaderboard();
+    void _sync_score_to_web(const std::string& player_name, const std::string& team_name, int64_t goals);
+
+    // --- Toast and exit confirmation (features/toast_exit.cpp) -----------------------------
+    void _show_toast(const std::string& text);
+    void _show_exit_confirmation();
+
+private:
+    // The outside-service listeners of this visit, removed when the menu leaves the tree.
+    struct AdListeners {
+        ListenerScope initialized, loaded, earned, dismissed, failed_to_show, failed_to_load;
+    } ad_listeners_;
+
+    // Start-up, before and after its one-frame wait.
+    void start_up();
+    void build_after_first_frame();
+    void connect_advertising();
+    void build_background();
+    void build_tab_strip();
+    void fill_temp_settings();
+    void request_sign_in_prompt();
+
+    // Page 1, team selection (team_page.cpp).
+    std::unique_ptr<Control> build_team_page();
+    void build_top_row(VBoxContainer& page);
+    void build_team_columns(VBoxContainer& page);
+    void build_team_column(HBoxContainer& row, bool is_home);
+    void build_team_scroll(VBoxContainer& page);
+    void build_start_button(VBoxContainer& page);
+};
+
+// A new main menu screen (registered as "main_menu").
+std::unique_ptr<Node> make_main_menu();
+
+}  // namespace zf
