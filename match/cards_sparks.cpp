@@ -40,14 +40,8 @@ constexpr double SPARK_MAX_RADIUS = 3.0;
 constexpr Vec2 CHIP_SIZE{16, 24};
 constexpr float CHIP_STEP = 8.0f;  // each later chip lies this far right, over the one before
 
-float length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
-
 std::shared_ptr<StyleBoxFlat> chip_style(Color color) {
-    auto box = std::make_shared<StyleBoxFlat>();
-    box->bg_color = color;
-    box->border_color = Color{1, 1, 1, 1};
-    box->border_width = BoxSides::all(1);
-    box->corner_radius = BoxCorners::all(2);
+    auto box = flat_box(color, Color{1, 1, 1, 1}, BoxSides::all(1), 2);
     box->shadow_color = Color::rgba8(0, 0, 0, 100);
     box->shadow_size = 2;
     return box;
@@ -119,7 +113,7 @@ bool MatchScreen::check_card_collision(const PitchCard& card, const TeamBall& ba
     const Vec2 nearest{std::clamp(centre.x, card.pos.x - CARD_HALF_SIZE.x, card.pos.x + CARD_HALF_SIZE.x),
                        std::clamp(centre.y, card.pos.y - CARD_HALF_SIZE.y, card.pos.y + CARD_HALF_SIZE.y)};
     const Vec2 d = centre - nearest;
-    return d.x * d.x + d.y * d.y < CARD_TOUCH_DISTANCE * CARD_TOUCH_DISTANCE;
+    return dot(d, d) < CARD_TOUCH_DISTANCE * CARD_TOUCH_DISTANCE;
 }
 
 void MatchScreen::create_particle(Vec2 p_pos, Vec2 base_vel, Color p_color) {

@@ -27,8 +27,6 @@ constexpr int GOAL_VIBRATION_MS = 500;
 constexpr int BANNER_OUTLINE = 3;
 constexpr double GOAL_COOLDOWN_SECONDS = 1.0;
 
-float length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
-float dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 
 Color pick_from(const std::vector<Color>& colors) {
     return colors[static_cast<size_t>(rand_int(0, static_cast<int64_t>(colors.size()) - 1))];

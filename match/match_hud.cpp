@@ -10,7 +10,8 @@
 #include "engine/platform/files.h"
 #include "engine/render/texture.h"
 #include "engine/ui/ui.h"
-#include "match/hud_styles.h"
+#include "kit/labels.h"
+#include "kit/raised_button.h"
 #include "match/match_rules.h"
 #include "match/match_screen.h"
 #include "state/global.h"
@@ -67,7 +68,7 @@ Button* add_side_button(Node& parent, const std::string& name, const ThemeRecord
     auto* button = parent.make_child<Button>("", name);
     button->set_custom_minimum_size(SIDE_BUTTON_SIZE);
     button->set_v_size_flags(SIZE_SHRINK_CENTER);
-    apply_raised_look(*button, side_button_look(theme));
+    apply_raised_look(*button, side_button_look(theme), WHITE, global().custom_font);
     return button;
 }
 
@@ -121,6 +122,7 @@ Node& MatchScreen::build_header(CanvasLayer& layer) {
 // Score row (card slots, short codes, scores) over the clock pill.
 void MatchScreen::build_score_panel(Node& column) {
     const ThemeRecord& theme = *active_theme;
+    const std::shared_ptr<Font>& font = global().custom_font;
     auto* panel = column.make_child<PanelContainer>("ScorePanel");
     panel->add_theme_style_override("panel", flat_box(theme.bg_bottom.darkened(0.28f).with_alpha(0.94f), theme.accent,
                                                       BoxSides::all(2), 18, {22, 4, 22, 10}));
@@ -135,13 +137,13 @@ void MatchScreen::build_score_panel(Node& column) {
     LabelLook home_score = home, away_score = away;
     home_score.size = away_score.size = 48;
     t1_yellow_box = add_card_slot(*row, "t1_yellow_box");
-    add_hud_label(*row, "t1_name", ball1->team_short_name, home)->set_v_size_flags(SIZE_SHRINK_CENTER);
+    add_label(*row, "t1_name", ball1->team_short_name, home, font)->set_v_size_flags(SIZE_SHRINK_CENTER);
     t1_red_box = add_card_slot(*row, "t1_red_box");
-    s1_lbl = add_hud_label(*row, "s1_lbl", "", home_score);
-    add_hud_label(*row, "Dash", "-", {40, WHITE.with_alpha(0.7f)})->set_v_size_flags(SIZE_SHRINK_CENTER);
-    s2_lbl = add_hud_label(*row, "s2_lbl", "", away_score);
+    s1_lbl = add_label(*row, "s1_lbl", "", home_score, font);
+    add_label(*row, "Dash", "-", {40, WHITE.with_alpha(0.7f)}, font)->set_v_size_flags(SIZE_SHRINK_CENTER);
+    s2_lbl = add_label(*row, "s2_lbl", "", away_score, font);
     t2_red_box = add_card_slot(*row, "t2_red_box");
-    add_hud_label(*row, "t2_name", ball2->team_short_name, away)->set_v_size_flags(SIZE_SHRINK_CENTER);
+    add_label(*row, "t2_name", ball2->team_short_name, away, font)->set_v_size_flags(SIZE_SHRINK_CENTER);
     t2_yellow_box = add_card_slot(*row, "t2_yellow_box");
     for (Label* score : {s1_lbl.get(), s2_lbl.get()}) {
         score->set_custom_minimum_size({28, 0});  // the row keeps still when a score reaches 10
@@ -152,7 +154,7 @@ void MatchScreen::build_score_panel(Node& column) {
     pill->set_h_size_flags(SIZE_SHRINK_CENTER);
     pill->add_theme_style_override("panel", flat_box(Color{0, 0, 0, 0.45f}, theme.accent.darkened(0.25f),
                                                      BoxSides::all(1.5f), 12, {20, 0, 20, 0}));
-    time_lbl = add_hud_label(*pill, "time_lbl", "", {24, CLOCK_TEXT});
+    time_lbl = add_label(*pill, "time_lbl", "", {24, CLOCK_TEXT}, font);
     time_lbl->set_h_align(HorizontalAlign::Center);
     time_lbl->set_custom_minimum_size({64, 0});
 }
@@ -170,12 +172,13 @@ void MatchScreen::build_scorer_banner(Node& column) {
     banner->set_opacity(0);
     banner->set_mouse_filter(MouseFilter::Ignore);
     goal_banner_panel = banner;
-    goal_banner_lbl = add_hud_label(*banner, "goal_banner_lbl", "", {26, BANNER_TEXT});
+    goal_banner_lbl = add_label(*banner, "goal_banner_lbl", "", {26, BANNER_TEXT}, global().custom_font);
     goal_banner_lbl->set_h_align(HorizontalAlign::Center);
 }
 
 void MatchScreen::build_goal_popup(CanvasLayer& layer) {
-    auto* popup = add_hud_label(layer, "event_lbl", "", {125, WHITE, 8, Color{0, 0, 0, 1}, POPUP_SHADOW, 6});
+    auto* popup = add_label(layer, "event_lbl", "", {125, WHITE, 8, Color{0, 0, 0, 1}, POPUP_SHADOW, 6},
+                             global().custom_font);
     popup->set_custom_minimum_size(POPUP_MIN_SIZE);
     popup->set_h_align(HorizontalAlign::Center);
     popup->set_v_align(VerticalAlign::Center);
@@ -195,10 +198,10 @@ void MatchScreen::build_intro_overlay(CanvasLayer& layer) {
     centre->set_anchors_and_offsets_preset(LayoutPreset::FullRect);
     auto* names = centre->make_child<VBoxContainer>("IntroNames");
     names->add_theme_constant_override("separation", 6);
-    add_hud_label(*names, "HomeName", g.home_team_name, {46, ball1->team_colors.front(), 4, WHITE})
+    add_label(*names, "HomeName", g.home_team_name, {46, ball1->team_colors.front(), 4, WHITE}, g.custom_font)
         ->set_h_align(HorizontalAlign::Center);
-    add_hud_label(*names, "Versus", "VS", {60, WHITE})->set_h_align(HorizontalAlign::Center);
-    add_hud_label(*names, "AwayName", g.away_team_name, {46, ball2->team_colors.front(), 4, WHITE})
+    add_label(*names, "Versus", "VS", {60, WHITE}, g.custom_font)->set_h_align(HorizontalAlign::Center);
+    add_label(*names, "AwayName", g.away_team_name, {46, ball2->team_colors.front(), 4, WHITE}, g.custom_font)
         ->set_h_align(HorizontalAlign::Center);
     intro_overlay = overlay;
 }
@@ -215,7 +218,7 @@ void MatchScreen::build_restart_button(CanvasLayer& layer) {
     look.corner = 26;
     look.margins = {18, 14, 18, 14};
     auto* restart = layer.make_child<Button>("", "restart_btn");
-    apply_raised_look(*restart, look);
+    apply_raised_look(*restart, look, WHITE, global().custom_font);
     restart->set_icon(icon("replayicon.svg"));
     restart->set_icon_placement(IconPlacement::Centered);
     restart->add_theme_constant_override("icon_max_width", 54);

@@ -10,7 +10,8 @@
 #include "engine/platform/files.h"
 #include "engine/render/texture.h"
 #include "engine/ui/ui.h"
-#include "match/hud_styles.h"
+#include "kit/labels.h"
+#include "kit/raised_button.h"
 #include "match/match_screen.h"
 #include "state/global.h"
 
@@ -50,15 +51,16 @@ const ReplayTexts& replay_texts(std::string_view lang) {
     return REPLAY_TEXTS.front();
 }
 
-Button* add_answer(Node& row, const std::string& name, std::string_view text, const RaisedLook& look) {
+Button* add_answer(Node& row, const std::string& name, std::string_view text, const RaisedLook& look,
+                   Color text_color) {
     auto* button = row.make_child<Button>(std::string(text), name);
     button->set_custom_minimum_size(ANSWER_SIZE);
-    apply_raised_look(*button, look);
+    apply_raised_look(*button, look, text_color, global().custom_font);
     button->add_theme_font_size_override("font_size", 30);
     return button;
 }
 
-RaisedLook answer_look(Color face, Color hover, Color edge, Color text) {
+RaisedLook answer_look(Color face, Color hover, Color edge) {
     RaisedLook look;
     look.face = face;
     look.hover_face = hover;
@@ -67,7 +69,6 @@ RaisedLook answer_look(Color face, Color hover, Color edge, Color text) {
     look.pressed_bottom = 0;
     look.corner = 16;
     look.margins = {20, 8, 20, 8};
-    look.text = text;
     return look;
 }
 
@@ -109,7 +110,8 @@ HBoxContainer* add_content(Node& panel, const ThemeRecord& theme, const ReplayTe
     picture->set_custom_minimum_size(ICON_SIZE);
     picture->set_h_size_flags(SIZE_SHRINK_CENTER);
     picture->set_self_modulate(theme.accent);
-    Label* question = add_hud_label(*column, "Question", std::string(texts.question), {34, Color{1, 1, 1, 1}});
+    Label* question = add_label(*column, "Question", std::string(texts.question), {34, Color{1, 1, 1, 1}},
+                                 global().custom_font);
     question->set_wrap(TextWrap::Word);
     question->set_h_align(HorizontalAlign::Center);
     auto* answers = column->make_child<HBoxContainer>("Answers");
@@ -129,8 +131,10 @@ void MatchScreen::_on_restart_pressed() {
     HBoxContainer* answers = add_content(*panel, theme, texts);
     Button* no = add_answer(*answers, "NoButton", texts.no,
                             answer_look(theme.bg_top.lightened(0.12f), theme.bg_top.lightened(0.2f),
-                                        theme.bg_bottom.darkened(0.35f), NO_TEXT));
-    Button* yes = add_answer(*answers, "YesButton", texts.yes, answer_look(YES_FACE, YES_HOVER, YES_EDGE, {1, 1, 1, 1}));
+                                        theme.bg_bottom.darkened(0.35f)),
+                            NO_TEXT);
+    Button* yes =
+        add_answer(*answers, "YesButton", texts.yes, answer_look(YES_FACE, YES_HOVER, YES_EDGE), {1, 1, 1, 1});
 
     Handle<ColorRect> dialog(dimmer);
     no->pressed.connect(this, [dialog] {

@@ -49,12 +49,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 4> BADGE_ALI
     {"FEN", "fb1.png"}, {"TRA", "ts1.png"}, {"GAL", "gs1.png"}, {"MCI", "mc1.png"},
 }};
 
-float length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
-float dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
-Vec2 normalized(Vec2 v) {
-    const float len = length(v);
-    return len > 0 ? v / len : Vec2{0, 0};
-}
 Vec2 rotated(Vec2 v, float angle) {
     const float c = std::cos(angle), s = std::sin(angle);
     return {v.x * c - v.y * s, v.x * s + v.y * c};

@@ -71,15 +71,11 @@ T* passive(T* control) {
 }
 
 std::shared_ptr<StyleBoxFlat> card_style(const ThemeRecord& theme) {
-    auto style = std::make_shared<StyleBoxFlat>();
-    style->bg_color = CARD_COLOR;
-    style->corner_radius = BoxCorners::all(CARD_CORNER_RADIUS);
-    style->border_width = CARD_BORDER;
-    style->border_color = theme.accent.lightened(CARD_BORDER_LIGHTEN);
+    auto style = flat_box(CARD_COLOR, theme.accent.lightened(CARD_BORDER_LIGHTEN), CARD_BORDER, CARD_CORNER_RADIUS,
+                          CARD_MARGINS);
     style->shadow_color = CARD_SHADOW;
     style->shadow_size = CARD_SHADOW_SIZE;
     style->shadow_offset = CARD_SHADOW_OFFSET;
-    style->content_margins = CARD_MARGINS;
     return style;
 }
 

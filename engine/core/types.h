@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace zf {
@@ -23,6 +24,16 @@ struct Vec2 {
     constexpr Vec2& operator*=(float s) { x *= s; y *= s; return *this; }
     constexpr bool operator==(const Vec2&) const = default;
 };
+
+constexpr float dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+// The z of the 3D cross product: positive when b turns clockwise from a on screen (y down).
+constexpr float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+inline float length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+// v scaled to length 1; the zero vector stays zero.
+inline Vec2 normalized(Vec2 v) {
+    const float len = length(v);
+    return len > 0 ? v / len : Vec2{0, 0};
+}
 
 struct Rect {
     float x = 0, y = 0, w = 0, h = 0;

@@ -241,7 +241,7 @@ void draw_outer_feather(const StyleBoxFlat& s, const std::vector<Vec2>& edge, co
     const uint32_t border_clear = s.border_color.with_alpha(0).packed(), fill_clear = s.bg_color.with_alpha(0).packed();
     auto bordered = [&](size_t j) {
         const Vec2 d = edge[j] - inner[j];
-        return d.x * d.x + d.y * d.y > SEAM_SQ;
+        return dot(d, d) > SEAM_SQ;
     };
     const size_t n = edge.size();
     bool in_run = false;
@@ -345,6 +345,22 @@ void StyleBoxFlat::draw(DrawList& dl, const Rect& rect) const {
     BoxWriter out(dl, 9 * n + 12, 30 * n + 72);
     if (shadow) draw_shadow(*this, l, out);
     draw_body(*this, l, out);
+}
+
+std::shared_ptr<StyleBoxFlat> flat_box(Color fill, float corner, BoxSides margins) {
+    auto box = std::make_shared<StyleBoxFlat>();
+    box->bg_color = fill;
+    box->corner_radius = BoxCorners::all(corner);
+    box->content_margins = margins;
+    return box;
+}
+
+std::shared_ptr<StyleBoxFlat> flat_box(Color fill, Color border, BoxSides border_width, float corner,
+                                       BoxSides margins) {
+    auto box = flat_box(fill, corner, margins);
+    box->border_color = border;
+    box->border_width = border_width;
+    return box;
 }
 
 // A bar of the given thickness across the middle of the rect.

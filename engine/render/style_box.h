@@ -7,6 +7,7 @@
 //   shadow and optionally feathered edges.
 // - StyleBoxEmpty: draws nothing; only its content margins count.
 // - StyleBoxLine: a horizontal or vertical line across the middle of the rectangle.
+// flat_box() builds a flat box in one call; every box of the engine and the game starts there.
 #pragma once
 
 #include <memory>
@@ -77,6 +78,13 @@ public:
 protected:
     float default_content_margin(Side side) const override { return border_width[side]; }
 };
+
+// A flat box with a fill, rounded corners and content margins (below 0: the border widths), and
+// no border.
+std::shared_ptr<StyleBoxFlat> flat_box(Color fill, float corner, BoxSides margins = BoxSides::all(-1));
+// The same with a border of the given colour and widths per side.
+std::shared_ptr<StyleBoxFlat> flat_box(Color fill, Color border, BoxSides border_width, float corner,
+                                       BoxSides margins = BoxSides::all(-1));
 
 class StyleBoxEmpty : public StyleBox {
 public:

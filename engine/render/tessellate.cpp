@@ -53,8 +53,6 @@ Scratch& scratch() {
     return s;
 }
 
-float dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
-float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 bool is_finite(Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 bool same_point(Vec2 a, Vec2 b) { return dot(a - b, a - b) <= MIN_SEGMENT_SQ; }
 

@@ -16,28 +16,13 @@ constexpr Color SURFACE_PRESSED{0.13f, 0.15f, 0.19f, 1};
 constexpr Color PANEL{0.11f, 0.12f, 0.15f, 1};
 constexpr Color ACCENT{0.29f, 0.56f, 0.89f, 1};
 
-std::shared_ptr<StyleBoxFlat> flat(Color bg, float radius, BoxSides margins) {
-    auto box = std::make_shared<StyleBoxFlat>();
-    box->bg_color = bg;
-    box->corner_radius = BoxCorners::all(radius);
-    box->content_margins = margins;
-    return box;
-}
-
-std::shared_ptr<StyleBoxFlat> bordered(Color bg, Color border, float width, float radius, BoxSides margins) {
-    auto box = flat(bg, radius, margins);
-    box->border_color = border;
-    box->border_width = BoxSides::all(width);
-    return box;
-}
-
 // Normal, hover, pressed, disabled and focus looks shared by buttons and drop-downs.
 void add_button_looks(Theme& t, const char* type) {
     const BoxSides margins{14, 8, 14, 8};
-    t.styles.set(type, "normal", flat(SURFACE, 6, margins));
-    t.styles.set(type, "hover", flat(SURFACE_HOVER, 6, margins));
-    t.styles.set(type, "pressed", flat(SURFACE_PRESSED, 6, margins));
-    t.styles.set(type, "disabled", flat(SURFACE.with_alpha(0.5f), 6, margins));
+    t.styles.set(type, "normal", flat_box(SURFACE, 6, margins));
+    t.styles.set(type, "hover", flat_box(SURFACE_HOVER, 6, margins));
+    t.styles.set(type, "pressed", flat_box(SURFACE_PRESSED, 6, margins));
+    t.styles.set(type, "disabled", flat_box(SURFACE.with_alpha(0.5f), 6, margins));
     t.styles.set(type, "focus", std::make_shared<StyleBoxEmpty>());
     t.colors.set(type, "font_color", TEXT);
     t.colors.set(type, "font_hover_color", Color{1, 1, 1, 1});
@@ -61,16 +46,16 @@ void add_label(Theme& t) {
 void add_drop_down_and_popup(Theme& t) {
     add_button_looks(t, "DropDown");
     t.constants.set("DropDown", "arrow_margin", 8);
-    t.styles.set("PopupList", "panel", bordered(PANEL, SURFACE_HOVER, 1, 6, {6, 6, 6, 6}));
-    t.styles.set("PopupList", "hover", flat(ACCENT, 4, {10, 6, 10, 6}));
+    t.styles.set("PopupList", "panel", flat_box(PANEL, SURFACE_HOVER, BoxSides::all(1), 6, {6, 6, 6, 6}));
+    t.styles.set("PopupList", "hover", flat_box(ACCENT, 4, {10, 6, 10, 6}));
     t.colors.set("PopupList", "font_color", TEXT);
     t.colors.set("PopupList", "font_hover_color", Color{1, 1, 1, 1});
     t.constants.set("PopupList", "v_separation", 2);
 }
 
 void add_text_field(Theme& t) {
-    t.styles.set("TextField", "normal", bordered(PANEL, SURFACE_HOVER, 1, 4, {10, 6, 10, 6}));
-    auto focus = bordered(Color{0, 0, 0, 0}, ACCENT, 2, 4, {10, 6, 10, 6});
+    t.styles.set("TextField", "normal", flat_box(PANEL, SURFACE_HOVER, BoxSides::all(1), 4, {10, 6, 10, 6}));
+    auto focus = flat_box(Color{0, 0, 0, 0}, ACCENT, BoxSides::all(2), 4, {10, 6, 10, 6});
     focus->draw_center = false;
     t.styles.set("TextField", "focus", focus);
     t.colors.set("TextField", "font_color", TEXT);
@@ -81,27 +66,27 @@ void add_text_field(Theme& t) {
 }
 
 void add_range_controls(Theme& t) {
-    t.styles.set("Slider", "slider", flat(SURFACE, 3, {0, 3, 0, 3}));
-    t.styles.set("Slider", "grabber_area", flat(ACCENT, 3, {0, 3, 0, 3}));
-    t.styles.set("Slider", "grabber_area_highlight", flat(ACCENT.lightened(0.2f), 3, {0, 3, 0, 3}));
+    t.styles.set("Slider", "slider", flat_box(SURFACE, 3, {0, 3, 0, 3}));
+    t.styles.set("Slider", "grabber_area", flat_box(ACCENT, 3, {0, 3, 0, 3}));
+    t.styles.set("Slider", "grabber_area_highlight", flat_box(ACCENT.lightened(0.2f), 3, {0, 3, 0, 3}));
     t.colors.set("Slider", "grabber_color", TEXT);
     t.colors.set("Slider", "grabber_highlight_color", Color{1, 1, 1, 1});
     t.constants.set("Slider", "grabber_radius", 11);
-    t.styles.set("ProgressBar", "background", flat(SURFACE, 4, {}));
-    t.styles.set("ProgressBar", "fill", flat(ACCENT, 4, {}));
+    t.styles.set("ProgressBar", "background", flat_box(SURFACE, 4, {}));
+    t.styles.set("ProgressBar", "fill", flat_box(ACCENT, 4, {}));
 }
 
 void add_scroll_bar(Theme& t) {
-    t.styles.set("ScrollBar", "scroll", flat(Color{1, 1, 1, 0.06f}, 3, {}));
-    t.styles.set("ScrollBar", "grabber", flat(Color{1, 1, 1, 0.3f}, 3, {}));
-    t.styles.set("ScrollBar", "grabber_highlight", flat(Color{1, 1, 1, 0.45f}, 3, {}));
-    t.styles.set("ScrollBar", "grabber_pressed", flat(Color{1, 1, 1, 0.6f}, 3, {}));
+    t.styles.set("ScrollBar", "scroll", flat_box(Color{1, 1, 1, 0.06f}, 3, {}));
+    t.styles.set("ScrollBar", "grabber", flat_box(Color{1, 1, 1, 0.3f}, 3, {}));
+    t.styles.set("ScrollBar", "grabber_highlight", flat_box(Color{1, 1, 1, 0.45f}, 3, {}));
+    t.styles.set("ScrollBar", "grabber_pressed", flat_box(Color{1, 1, 1, 0.6f}, 3, {}));
     t.constants.set("ScrollBar", "thickness", 8);
 }
 
 void add_panels_and_containers(Theme& t) {
-    t.styles.set("Panel", "panel", flat(PANEL, 8, {}));
-    t.styles.set("PanelContainer", "panel", flat(PANEL, 8, {}));
+    t.styles.set("Panel", "panel", flat_box(PANEL, 8, {}));
+    t.styles.set("PanelContainer", "panel", flat_box(PANEL, 8, {}));
     t.constants.set("BoxContainer", "separation", 4);
     t.constants.set("GridContainer", "h_separation", 4);
     t.constants.set("GridContainer", "v_separation", 4);

@@ -52,18 +52,10 @@ Image paint_pitch(int w, int h) {
     return image;
 }
 
+// The game's raised button, up or pressed: a thick darker bottom edge that a press takes away.
 std::shared_ptr<StyleBoxFlat> raised(Color face, bool pressed) {
-    auto box = std::make_shared<StyleBoxFlat>();
-    box->bg_color = face;
-    box->corner_radius = BoxCorners::all(14);
-    if (pressed) {
-        box->content_margins = {20, 14, 20, 6};
-    } else {
-        box->border_width.bottom = 4;
-        box->border_color = face.darkened(0.32f);
-        box->content_margins = {20, 10, 20, 10};
-    }
-    return box;
+    if (pressed) return flat_box(face, 14, {20, 14, 20, 6});
+    return flat_box(face, face.darkened(0.32f), {0, 0, 0, 4}, 14, {20, 10, 20, 10});
 }
 
 std::shared_ptr<StyleBox> theme_style_of(const char* type, const char* name) {

@@ -10,7 +10,6 @@
 namespace zf::test {
 namespace {
 
-float length(Vec2 v) { return std::hypot(v.x, v.y); }
 Vec2 polar(double angle, double distance) {
     return {static_cast<float>(std::cos(angle) * distance), static_cast<float>(std::sin(angle) * distance)};
 }

@@ -26,8 +26,6 @@ public:
     }
 };
 
-float length(Vec2 v) { return std::hypot(v.x, v.y); }
-float dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 
 class TeamBallTest : public ::testing::Test {
 protected:

@@ -316,7 +316,7 @@ TEST(DrawListFill, DiscIsRoundOrHugsTheCircle) {
         EXPECT_GT(area, circle - TAU * r * 0.3);
         for (size_t i = 1; i < dl.vertices.size(); ++i) {
             const Vec2 d = dl.vertices[i].pos - c;
-            EXPECT_NEAR(std::sqrt(d.x * d.x + d.y * d.y), r, r * 1e-5);
+            EXPECT_NEAR(length(d), r, r * 1e-5);
         }
     }
 }
@@ -386,7 +386,7 @@ double vertex_coverage(const DrawVertex& v) { return alpha_of(v) * fade(v.edge);
 // round; with vertex lanes the core's edges have vertices too and the ring is its polygon.
 TEST(DrawListStroke, SmoothedFringeFadesToZeroOnTheOutside) {
     const float cos_half = std::cos(PI / 64);  // ring of 64 pieces: miters stretch offsets by 1/cos
-    auto ring_offset = [cos_half](Vec2 p) { return (std::sqrt(p.x * p.x + p.y * p.y) - 50) * cos_half; };
+    auto ring_offset = [cos_half](Vec2 p) { return (length(p) - 50) * cos_half; };
     auto across_x = [](Vec2 p) { return p.y - 10; };
     const FringeCase cases[] = {
         {"line", [](DrawList& dl) { dl.add_line({0, 10}, {100, 10}, WHITE, 3, true); }, across_x, 3},

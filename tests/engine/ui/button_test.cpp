@@ -10,17 +10,8 @@ namespace zf {
 namespace {
 
 std::shared_ptr<StyleBoxFlat> raised_face(Color face, float depth, float pad_x, float pad_y, bool pressed) {
-    auto box = std::make_shared<StyleBoxFlat>();
-    box->bg_color = face;
-    box->corner_radius = BoxCorners::all(14);
-    if (pressed) {
-        box->content_margins = {pad_x, pad_y + depth, pad_x, std::max(0.0f, pad_y - depth)};
-    } else {
-        box->border_width.bottom = depth;
-        box->border_color = face.darkened(0.32f);
-        box->content_margins = {pad_x, pad_y, pad_x, pad_y};
-    }
-    return box;
+    if (pressed) return flat_box(face, 14, {pad_x, pad_y + depth, pad_x, std::max(0.0f, pad_y - depth)});
+    return flat_box(face, face.darkened(0.32f), {0, 0, 0, depth}, 14, {pad_x, pad_y, pad_x, pad_y});
 }
 
 TEST(Button, PressedStyleMovesARaisedButtonsContentDownByItsDepth) {
