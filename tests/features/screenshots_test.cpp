@@ -1,0 +1,107 @@
+// The reward overlays drawn by the real headless renderer: the lucky wheel before, during and
+// after a spin with its prize dialog, and the daily quests in their three states. Each
+// picture is also written to <build>/feature_shots/ for a person to open.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "engine/platform/sdl/sdl_backend.h"
+#include "features/wheel_drawing.h"
+#include "features/wheel_geometry.h"
+#include "menu_world.h"
+
+namespace zf::test {
+namespace {
+
+struct Pixel {
+    int r, g, b;
+};
+
+Pixel pixel_at(const Image& shot, Vec2 p) {
+    const size_t at = (size_t(p.y) * size_t(shot.width) + size_t(p.x)) * 4;
+    return {shot.rgba[at], shot.rgba[at + 1], shot.rgba[at + 2]};
+}
+
+int distance(Pixel a, Color c) {
+    return std::abs(a.r - int(std::lround(c.r * 255))) + std::abs(a.g - int(std::lround(c.g * 255))) +
+           std::abs(a.b - int(std::lround(c.b * 255)));
+}
+
+class FeaturePictures : public ::testing::Test {
+protected:
+    MenuWorld world;
+    SdlBackend backend;
+    Image shot;
+    bool capture = false;
+
+    void SetUp() override {
+        EngineConfig headless;
+        headless.headless = true;
+        headless.window_width = 720;
+        headless.window_height = 1280;
+        if (!backend.open(headless, "features")) GTEST_SKIP() << "no headless renderer here";
+        world.engine->draw_pass = [this] {
+            compositor().build(world.engine->root(), world.frame_list);
+            backend.render(world.frame_list, {0, 0, 0, 1});
+            if (capture) shot = backend.read_frame();
+            backend.present();
+        };
+        world.g->current_lang = "ENG";
+        world.g->ad_credits = 120;
+    }
+    void TearDown() override { backend.close(); }
+
+    // Draws one more frame and keeps it, also as a PNG under the given name.
+    Image take(const std::string& name) {
+        capture = true;
+        world.frames();
+        capture = false;
+        const std::string folder = std::string(ZF_BUILD_DIR) + "/feature_shots";
+        std::filesystem::create_directories(folder);
+        image_write_png(shot, folder + "/" + name + ".png");
+        return shot;
+    }
+};
+
+TEST_F(FeaturePictures, TheWheelBeforeDuringAndAfterASpin) {
+    MainMenu& menu = *world.open_menu();
+    menu._open_lucky_wheel();
+    world.seconds(0.5);
+    const Image before = take("wheel_before");
+    auto* wheel = world.newest<WheelDrawing>("Wheel");
+    ASSERT_NE(wheel, nullptr);
+    const Vec2 centre = wheel->global_rect().center();
+    // Segment 6 (red) lies up and to the right of the centre at angle 0; the hub in the accent.
+    const Vec2 in_segment_6 = centre + Vec2{std::cos(-1.18f), std::sin(-1.18f)} * 90;
+    EXPECT_LT(distance(pixel_at(before, in_segment_6), WHEEL_SEGMENTS[6].color), 30);
+    EXPECT_LT(distance(pixel_at(before, centre + Vec2{0, 15}), menu.active_theme->accent), 30);
+
+    world.tap(world.newest<Button>("SpinButton"));
+    world.seconds(1.2);
+    take("wheel_spinning");
+    world.seconds(3);
+    const Image after = take("wheel_prize");
+    EXPECT_EQ(world.count("PrizeDialog"), 1);
+    // The prize dialog dims the wheel's panel beside it.
+    const Pixel dimmed = pixel_at(after, {40, 300}), plain = pixel_at(before, {40, 300});
+    EXPECT_LT(dimmed.r + dimmed.g + dimmed.b, plain.r + plain.g + plain.b);
+}
+
+TEST_F(FeaturePictures, TheQuestsOverlayWithAClaimedAClaimableAndAnUnfinishedQuest) {
+    world.g->check_daily_reset();
+    ValueList& quests = world.g->daily_quests;
+    ASSERT_EQ(quests.size(), 3u);
+    quests[0].set("progress", quests[0]["target"]);
+    quests[0].set("claimed", true);
+    quests[1].set("progress", quests[1]["target"]);
+    quests[2].set("progress", 0);
+    MainMenu& menu = *world.open_menu();
+    menu._open_daily_quests();
+    world.seconds(0.3);
+    take("quests_overlay");
+    EXPECT_EQ(world.count("QuestCard"), 3);
+}
+
+}  // namespace
+}  // namespace zf::test
