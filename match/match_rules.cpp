@@ -74,8 +74,11 @@ int added_minutes_first_half(double r) { return first_row_above(FIRST_HALF_ADDED
 int added_minutes_second_half(double r) { return first_row_above(SECOND_HALF_ADDED, r); }
 
 std::string match_word(std::string_view key, std::string_view lang) {
-    if (auto text = match_text(key, lang)) return std::string(*text);
-    return std::string(match_text(key, DEFAULT_LANGUAGE).value_or(key));
+    // The table itself has no fallback language; a code from a damaged save shows Turkish
+    // rather than an empty clock.
+    const LocalizedText* texts = match_texts().find(key);
+    if (!texts) return std::string(key);
+    return std::string(*texts->in_language(lang, LanguageFallback::Turkish));
 }
 
 std::string clock_text(MatchState state, double sim_minute, bool display_added_time, int added_time_1,

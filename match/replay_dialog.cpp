@@ -2,7 +2,6 @@
 // pairing again. Yes replays on this screen after the daily reset; no leaves the finished
 // match as it is.
 #include <algorithm>
-#include <array>
 #include <string_view>
 
 #include "engine/core/engine.h"
@@ -13,24 +12,12 @@
 #include "kit/labels.h"
 #include "kit/raised_button.h"
 #include "match/match_screen.h"
+#include "match/replay_texts.h"
 #include "state/global.h"
 
 namespace zf {
 
 namespace {
-
-struct ReplayTexts {
-    std::string_view lang, question, no, yes;
-};
-
-// The first row is also the text for a language code the table does not know.
-constexpr std::array<ReplayTexts, 5> REPLAY_TEXTS = {{
-    {"TR", "Aynı maçı tekrar oynatmak istediğinize emin misiniz?", "HAYIR", "EVET"},
-    {"ENG", "Are you sure you want to replay the exact same match?", "NO", "YES"},
-    {"ESP", "¿Estás seguro de que quieres volver a jugar el mismo partido?", "NO", "SÍ"},
-    {"POR", "Tem certeza de que quer jogar a mesma partida?", "NÃO", "SIM"},
-    {"ITA", "Sei sicuro di voler rigiocare la stessa partita?", "NO", "SÌ"},
-}};
 
 constexpr Color DIMMER = Color::rgba8(0, 0, 0, 191);
 constexpr float PANEL_WIDTH_SHARE = 0.92f;
@@ -45,15 +32,14 @@ constexpr Color YES_FACE = Color::rgba8(34, 197, 94);
 constexpr Color YES_HOVER = Color::rgba8(45, 215, 110);
 constexpr Color YES_EDGE = Color::rgba8(20, 130, 60);
 
-const ReplayTexts& replay_texts(std::string_view lang) {
-    for (const ReplayTexts& row : REPLAY_TEXTS)
-        if (row.lang == lang) return row;
-    return REPLAY_TEXTS.front();
+// The dialog's text of a key in the current language.
+std::string replay_text(std::string_view key) {
+    return std::string(replay_texts().text(global().current_lang, key).value_or(key));
 }
 
-Button* add_answer(Node& row, const std::string& name, std::string_view text, const RaisedLook& look,
+Button* add_answer(Node& row, const std::string& name, const std::string& text, const RaisedLook& look,
                    Color text_color) {
-    auto* button = row.make_child<Button>(std::string(text), name);
+    auto* button = row.make_child<Button>(text, name);
     button->set_custom_minimum_size(ANSWER_SIZE);
     apply_raised_look(*button, look, text_color, global().custom_font);
     button->add_theme_font_size_override("font_size", 30);
@@ -101,7 +87,7 @@ PanelContainer* add_popping_panel(Node& centre, const ThemeRecord& theme, Engine
 }
 
 // Icon, question and the answer row (returned).
-HBoxContainer* add_content(Node& panel, const ThemeRecord& theme, const ReplayTexts& texts) {
+HBoxContainer* add_content(Node& panel, const ThemeRecord& theme) {
     auto* column = panel.make_child<VBoxContainer>("Content");
     column->add_theme_constant_override("separation", 24);
     auto* picture = column->make_child<TextureRect>(texture_load_cached(files_game_root() + "replayicon.svg"), "Icon");
@@ -110,7 +96,7 @@ HBoxContainer* add_content(Node& panel, const ThemeRecord& theme, const ReplayTe
     picture->set_custom_minimum_size(ICON_SIZE);
     picture->set_h_size_flags(SIZE_SHRINK_CENTER);
     picture->set_self_modulate(theme.accent);
-    Label* question = add_label(*column, "Question", std::string(texts.question), {34, Color{1, 1, 1, 1}},
+    Label* question = add_label(*column, "Question", replay_text("QUESTION"), {34, Color{1, 1, 1, 1}},
                                  global().custom_font);
     question->set_wrap(TextWrap::Word);
     question->set_h_align(HorizontalAlign::Center);
@@ -124,17 +110,16 @@ HBoxContainer* add_content(Node& panel, const ThemeRecord& theme, const ReplayTe
 
 void MatchScreen::_on_restart_pressed() {
     const ThemeRecord& theme = *active_theme;
-    const ReplayTexts& texts = replay_texts(global().current_lang);
     Node& host = main_ui_layer ? static_cast<Node&>(*main_ui_layer.get()) : static_cast<Node&>(*this);
     ColorRect* dimmer = add_dimmer(host);
     PanelContainer* panel = add_popping_panel(*dimmer->find_child("Centre"), theme, *engine());
-    HBoxContainer* answers = add_content(*panel, theme, texts);
-    Button* no = add_answer(*answers, "NoButton", texts.no,
+    HBoxContainer* answers = add_content(*panel, theme);
+    Button* no = add_answer(*answers, "NoButton", replay_text("NO"),
                             answer_look(theme.bg_top.lightened(0.12f), theme.bg_top.lightened(0.2f),
                                         theme.bg_bottom.darkened(0.35f)),
                             NO_TEXT);
     Button* yes =
-        add_answer(*answers, "YesButton", texts.yes, answer_look(YES_FACE, YES_HOVER, YES_EDGE), {1, 1, 1, 1});
+        add_answer(*answers, "YesButton", replay_text("YES"), answer_look(YES_FACE, YES_HOVER, YES_EDGE), {1, 1, 1, 1});
 
     Handle<ColorRect> dialog(dimmer);
     no->pressed.connect(this, [dialog] {

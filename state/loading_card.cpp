@@ -6,7 +6,6 @@
 // when that has finished the spinner stops and the card hides.
 #include "state/loading_card.h"
 
-#include <array>
 #include <cmath>
 #include <utility>
 
@@ -49,19 +48,10 @@ const Color BALL_WHITE = Color::rgba8(248, 250, 252);
 const Color BALL_INK = Color::rgba8(15, 23, 42);
 constexpr int BALL_SPOKES = 5;
 
-struct LanguageText {
-    std::string_view lang;
-    std::string_view text;
+constexpr TextRow LOADING_TEXT_ROWS[] = {
+    {"LOADING", {{"Y\u00DCKLEN\u0130YOR...", "LOADING...", "CARGANDO...", "A CARREGAR...", "CARICAMENTO..."}}},
 };
-
-constexpr std::string_view TURKISH_LOADING = "Y\u00DCKLEN\u0130YOR...";
-constexpr std::array<LanguageText, 5> LOADING_TEXTS = {{
-    {"TR", TURKISH_LOADING},
-    {"ENG", "LOADING..."},
-    {"ESP", "CARGANDO..."},
-    {"POR", "A CARREGAR..."},
-    {"ITA", "CARICAMENTO..."},
-}};
+constexpr TextTable LOADING_TEXTS{LOADING_TEXT_ROWS, LanguageFallback::Turkish};
 
 // Nothing inside the overlay takes the pointer itself: the overlay catches every press.
 template <class T>
@@ -129,11 +119,9 @@ private:
     }
 };
 
-std::string_view loading_text_for_language(std::string_view lang) {
-    for (const LanguageText& row : LOADING_TEXTS)
-        if (row.lang == lang) return row.text;
-    return TURKISH_LOADING;
-}
+const TextTable& loading_texts() { return LOADING_TEXTS; }
+
+std::string_view loading_text_for_language(std::string_view lang) { return *LOADING_TEXTS.text(lang, "LOADING"); }
 
 const ThemeRecord& theme_or_default(std::string_view name) {
     if (const ThemeRecord* theme = find_theme(name)) return *theme;

@@ -21,6 +21,7 @@
 #include "engine/render/font.h"
 #include "engine/ui/control.h"
 #include "engine/ui/label.h"
+#include "state/content/languages.h"
 #include "state/content/themes.h"
 
 namespace zf {
@@ -35,6 +36,9 @@ struct LoadingCardSource {
     std::function<std::string()> current_lang;   // a language code
     std::function<std::shared_ptr<Font>()> custom_font;
 };
+
+// The card's texts: "LOADING", Turkish for a language code outside the five.
+const TextTable& loading_texts();
 
 // The label text for a language code; Turkish for any code it does not know.
 std::string_view loading_text_for_language(std::string_view lang);

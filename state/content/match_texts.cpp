@@ -5,21 +5,20 @@ namespace zf {
 
 namespace {
 
-constexpr MatchText MATCH_TEXT_ROWS[] = {
+constexpr TextRow MATCH_TEXT_ROWS[] = {
     {"GOAL", {{"GOL!", "GOAL!", "¡GOL!", "GOLO!", "GOL!"}}},
     {"HT", {{"IY", "HT", "MT", "INT", "PT"}}},
     {"FT", {{"MS", "FT", "FINAL", "FIM", "FINALE"}}},
 };
 
+constexpr TextTable MATCH_TEXTS{MATCH_TEXT_ROWS, LanguageFallback::None};
+
 }  // namespace
 
-std::span<const MatchText> match_texts() { return MATCH_TEXT_ROWS; }
+const TextTable& match_texts() { return MATCH_TEXTS; }
 
 std::optional<std::string_view> match_text(std::string_view key, std::string_view language_code) {
-    for (const MatchText& row : MATCH_TEXT_ROWS) {
-        if (row.key == key) return row.text.in_language(language_code);
-    }
-    return std::nullopt;
+    return MATCH_TEXTS.text(language_code, key);
 }
 
 }  // namespace zf

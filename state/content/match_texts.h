@@ -3,23 +3,17 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string_view>
 
 #include "state/content/languages.h"
 
 namespace zf {
 
-struct MatchText {
-    std::string_view key;  // "GOAL", "HT" or "FT"
-    LocalizedText text;
-};
+// Keys "GOAL", "HT" and "FT". The table has no fallback language: the match relies on the
+// current language being one of the five.
+const TextTable& match_texts();
 
-std::span<const MatchText> match_texts();
-
-// The text of a key in a language. Nothing for an unknown key or a language code outside
-// the five: the match relies on the current language being one of them and has no
-// fallback language.
+// The text of a key in a language; nothing for an unknown key or a code outside the five.
 std::optional<std::string_view> match_text(std::string_view key, std::string_view language_code);
 
 }  // namespace zf

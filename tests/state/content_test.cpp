@@ -220,24 +220,39 @@ TEST(TeamTable, EveryBadgeCodeBelongsToATeam) {
     }
 }
 
-TEST(LocalizedText, LooksUpTheFiveCodesExactlyWithoutFallback) {
+TEST(LocalizedText, LooksUpTheFiveCodesExactlyAndOthersByTheFallback) {
     const LocalizedText text{{"a", "b", "c", "d", "e"}};
     for (size_t i = 0; i < LANGUAGE_CODES.size(); ++i) {
         EXPECT_EQ(language_index(LANGUAGE_CODES[i]), i);
-        EXPECT_EQ(text.in_language(LANGUAGE_CODES[i]), text.texts[i]);
+        for (LanguageFallback fallback : {LanguageFallback::None, LanguageFallback::English, LanguageFallback::Turkish})
+            EXPECT_EQ(text.in_language(LANGUAGE_CODES[i], fallback), text.texts[i]);
     }
     for (const char* unknown : {"", "tr", "EN", "DE", "TR "}) {
         EXPECT_EQ(language_index(unknown), std::nullopt) << '"' << unknown << '"';
         EXPECT_EQ(text.in_language(unknown), std::nullopt) << '"' << unknown << '"';
+        EXPECT_EQ(text.in_language(unknown, LanguageFallback::English), "b") << '"' << unknown << '"';
+        EXPECT_EQ(text.in_language(unknown, LanguageFallback::Turkish), "a") << '"' << unknown << '"';
     }
     EXPECT_EQ(language_index(DEFAULT_LANGUAGE), 0u);
+}
+
+TEST(TextTable, FindsKeysExactlyAndAppliesItsFallbackToUnknownCodes) {
+    const TextRow rows[] = {{"YES", {{"EVET", "YES", "SÍ", "SIM", "SÌ"}}},
+                            {"NO", {{"HAYIR", "NO", "NO", "NÃO", "NO"}}}};
+    const TextTable english{rows, LanguageFallback::English};
+    const TextTable turkish{rows, LanguageFallback::Turkish};
+    EXPECT_EQ(english.text("ITA", "YES"), "SÌ");
+    EXPECT_EQ(english.text("DE", "NO"), "NO");
+    EXPECT_EQ(turkish.text("DE", "NO"), "HAYIR");
+    EXPECT_EQ(turkish.text("TR", "yes"), std::nullopt);
+    EXPECT_EQ(english.find("MAYBE"), nullptr);
 }
 
 TEST(ContentTexts, EveryTableHasAllFiveLanguagesFilled) {
     std::vector<std::pair<std::string, LocalizedText>> texts;
     for (const LeagueRecord& league : leagues()) texts.emplace_back(std::string(league.id), league.name);
     for (const HatRecord& hat : hats()) texts.emplace_back(std::string(hat.id), hat.name);
-    for (const MatchText& row : match_texts()) texts.emplace_back(std::string(row.key), row.text);
+    for (const TextRow& row : match_texts().rows) texts.emplace_back(std::string(row.key), row.text);
     ASSERT_EQ(texts.size(), 10u + 4u + 3u);
     for (const auto& [owner, text] : texts) {
         for (std::string_view code : LANGUAGE_CODES) {
