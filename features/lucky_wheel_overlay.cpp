@@ -68,9 +68,7 @@ private:
     Button* close_btn_ = nullptr;
     bool spinning_ = false;
 
-    std::string lang_text(const LocalizedText& text) const {
-        return std::string(inline_text(text, global().current_lang));
-    }
+    static std::string lang_text(std::string_view key) { return reward_text(global().current_lang, key); }
 
     void build();
     void update_wheel_status();
@@ -152,7 +150,7 @@ void LuckyWheelOverlay::update_wheel_status() {
 void LuckyWheelOverlay::show_offer(WheelOffer offer, const std::string& countdown) {
     const Global& g = global();
     const ThemeRecord& theme = *menu_.active_theme;
-    const std::string next_spin = lang_text(WHEEL_NEXT_SPIN_PREFIX) + countdown;
+    const std::string next_spin = lang_text("WHEEL_NEXT_SPIN_PREFIX") + countdown;
     const std::string free_status = "1 " + menu_.LANG("LUCKY_WHEEL_FREE") + std::string(WHEEL_READY_SUFFIX);
     auto show = [this](const std::string& status, Color status_color, const std::string& count, Color count_color) {
         status_->set_text(status);
@@ -162,12 +160,12 @@ void LuckyWheelOverlay::show_offer(WheelOffer offer, const std::string& countdow
     };
     switch (offer) {
         case WheelOffer::FreeSpin:
-            show(free_status, LIGHT_GREEN, lang_text(WHEEL_READY), GREEN);
+            show(free_status, LIGHT_GREEN, lang_text("WHEEL_READY"), GREEN);
             set_spin_look(menu_.LANG("LUCKY_WHEEL_FREE"), SPIN_GREEN, SPIN_GREEN_EDGE);
             break;
         case WheelOffer::VideoSpinPending:
             show(free_status, LIGHT_GREEN, next_spin, PALE_BLUE);
-            set_spin_look(lang_text(WHEEL_SPIN_NOW), SPIN_GREEN, SPIN_GREEN_EDGE);
+            set_spin_look(lang_text("WHEEL_SPIN_NOW"), SPIN_GREEN, SPIN_GREEN_EDGE);
             break;
         case WheelOffer::VideoSpinsLeft:
             show(menu_.LANG("REMAINING_AD_SPINS") + ": " + std::to_string(wheel_video_spins_left(g)) + " / " +
@@ -227,14 +225,14 @@ void LuckyWheelOverlay::on_spin_pressed() {
 void LuckyWheelOverlay::on_video_spin_granted() {
     set_buttons_disabled(false);
     update_wheel_status();
-    menu_._show_toast(lang_text(WHEEL_SPIN_EARNED));
+    menu_._show_toast(lang_text("WHEEL_SPIN_EARNED"));
 }
 
 void LuckyWheelOverlay::perform_spin(WheelSpinKind kind) {
     if (spinning_) return;
     spinning_ = true;
     set_buttons_disabled(true);
-    const std::string spinning_text = lang_text(WHEEL_SPINNING);
+    const std::string spinning_text = lang_text("WHEEL_SPINNING");
     spin_btn_->set_text(spinning_text);
     status_->set_text(spinning_text);
     status_->add_theme_color_override("font_color", menu_.active_theme->accent);
@@ -254,8 +252,8 @@ void LuckyWheelOverlay::on_spin_finished(int64_t coins) {
     spinning_ = false;
     close_btn_->set_disabled(false);
     const std::string currency = menu_.LANG("CURRENCY");
-    menu_._show_prize_dialog(lang_text(WHEEL_PRIZE_TITLE), "+" + std::to_string(coins) + " " + currency,
-                             lang_text(BALANCE_PREFIX) + std::to_string(global().ad_credits) + " " + currency);
+    menu_._show_prize_dialog(lang_text("WHEEL_PRIZE_TITLE"), "+" + std::to_string(coins) + " " + currency,
+                             lang_text("BALANCE_PREFIX") + std::to_string(global().ad_credits) + " " + currency);
     update_wheel_status();
     menu_._refresh_shop_tab();
 }

@@ -125,7 +125,7 @@ void MainMenu::_show_prize_dialog(const std::string& title_txt, const std::strin
     close_look.depth = 4.5f;
     close_look.pad_x = 36;
     close_look.pad_y = 12;
-    Button* close = add_overlay_button(*column, "CloseButton", std::string(inline_text(PRIZE_CLOSE, g.current_lang)),
+    Button* close = add_overlay_button(*column, "CloseButton", reward_text(g.current_lang, "PRIZE_CLOSE"),
                                        close_look, custom_font);
     Handle<ColorRect> dialog(frame.dimmer);
     close->pressed.connect(this, [dialog] {

@@ -38,9 +38,9 @@ void pay_video_coins(MainMenu& menu) {
     menu._refresh_shop_tab();
     menu._update_start_button_display();
     const std::string currency = menu.LANG("CURRENCY");
-    menu._show_prize_dialog(std::string(inline_text(VIDEO_PRIZE_TITLE, g.current_lang)),
+    menu._show_prize_dialog(reward_text(g.current_lang, "VIDEO_PRIZE_TITLE"),
                             "+" + std::to_string(REWARDED_VIDEO_COINS) + " " + currency,
-                            std::string(inline_text(BALANCE_PREFIX, g.current_lang)) +
+                            reward_text(g.current_lang, "BALANCE_PREFIX") +
                                 std::to_string(g.ad_credits) + " " + currency);
 }
 

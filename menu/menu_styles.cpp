@@ -3,13 +3,15 @@
 #include "menu/main_menu.h"
 
 #include "engine/ui/popup_list.h"
+#include "menu/menu_texts.h"
+#include "state/global.h"
 
 namespace zf {
 
-std::string MenuLang::operator()(std::string_view key) const { return std::string(key); }
+std::string MenuLang::operator()(std::string_view key) const { return menu_text(global().current_lang, key); }
 
-std::string MenuLang::operator()(std::string_view /*key*/, std::string_view fallback) const {
-    return std::string(fallback);
+std::string MenuLang::operator()(std::string_view key, std::string_view fallback) const {
+    return menu_text(global().current_lang, key, fallback);
 }
 
 void MainMenu::register_label(Control& node, std::string key, LabelKind type, bool on_bg) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/data/utf8.h"
+#include "features/reward_texts.h"
 #include "match/replay_texts.h"
 #include "menu/menu_texts.h"
 #include "state/content/match_texts.h"
@@ -53,6 +54,7 @@ std::vector<NamedTexts> shown_tables() {
         from_table("match", match_texts()),
         from_table("loading card", loading_texts()),
         from_table("replay dialog", replay_texts()),
+        from_table("rewards", reward_texts()),
     };
     NamedTexts quests{"daily quests", {}};
     for (const QuestTier& tier : QUEST_POOL)
