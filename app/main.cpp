@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     setup_game(engine, [&backend] { return backend.layout_size(); });
-    std::string start = cl->start.empty() ? "match" : cl->start;
+    std::string start = cl->start.empty() ? "main_menu" : cl->start;
     if (!engine.change_screen(start)) return 2;
     int code = run_native(engine, backend, cl->run);
     backend.close();

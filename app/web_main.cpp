@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     }
     setup_game(engine, [] { return backend.layout_size(); });
     gui_set_virtual_keyboard_hook(web_input_show_keyboard);
-    if (!engine.change_screen(cl.start.empty() ? "match" : cl.start)) engine.change_screen("match");
+    if (!engine.change_screen(cl.start.empty() ? "main_menu" : cl.start)) engine.change_screen("main_menu");
     run_web(engine, backend, {});
     return 0;
 }

@@ -8,12 +8,16 @@
 // The implementation is split by concern, frame in menu/, tabs and overlays in features/:
 //   menu/main_menu_startup.cpp      start-up, outside-service listeners, leaving the tree
 //   menu/team_page.cpp              page 1: top row, team columns, list box, start button
+//   menu/page_sizes.h               page 1's sizes in the wide and the tall layout
 //   menu/menu_styles.cpp            labelled-control registry, theme and text refresh
+//   menu/menu_dialogs.cpp           dimmer, centred panel and flat buttons of every dialog
 //   menu/settings_widgets.cpp       labels, section headers, sliders and toggles
 //   menu/ball_preview.cpp           a team's ball in the menu and the badge cache
 //   menu/team_lists.cpp             league filters, search, both team lists, RANDOM
+//   menu/league_filter.*            the filter rows and which teams a side lists
 //   menu/click_wiring.cpp           the click sound on every button built at start-up
-//   menu/sign_in_prompt.cpp         the guest's sign-in prompt
+//   menu/sign_in_prompt.cpp         the guest's sign-in prompt (texts: sign_in_texts.h)
+//   menu/menu_texts.*               the menu's text table, read through LANG
 //   menu/language_start.cpp         language change, start button, start of a match
 //   menu/tabs_nav.cpp               tab row, skeleton pages, tab switch, navigation bar
 //   menu/burger_settings.cpp        burger menu and settings overlay
@@ -48,6 +52,7 @@ namespace zf {
 class Advertising;
 struct AdError;
 class Button;
+class ColorRect;
 class DropDown;
 class Font;
 class GridContainer;
@@ -59,7 +64,9 @@ class PanelContainer;
 class PopupList;
 class ScrollArea;
 class Separator;
+class StyleBoxFlat;
 class TextField;
+class Tween;
 class VBoxContainer;
 
 // How a labelled control is re-texted when the language or the theme changes.
@@ -175,15 +182,34 @@ public:
     // --- Start-up and leaving (main_menu_startup.cpp, team_page.cpp) ------------------------
     void ready() override;
     void exit_tree() override;
+    void process(double dt) override;
     bool unhandled_input(const InputEvent& event) override;
 
     // --- Styles, theme and text refresh (menu_styles.cpp) ----------------------------------
     void register_label(Control& node, std::string key, LabelKind type = LabelKind::label, bool on_bg = false);
+    // Text that reads on a face: dark on a light face, white otherwise.
+    Color text_on_face(Color face) const;
+    // The menu font at a size, for a control's text.
+    void use_menu_font(Control& control, float size) const;
     void update_theme_visuals();
     void style_popup_menu(PopupList* popup);
 
+    // --- Dialog parts (menu_dialogs.cpp) ----------------------------------------------------
+    // A full-screen dimmer above everything shown now, taking every touch meant for the menu.
+    ColorRect* add_dimmer(float alpha, const std::string& name = "Dimmer");
+    // A panel of the given look centred on the dimmer, at least min_width wide; returns the
+    // centred column inside it.
+    VBoxContainer* add_dialog_column(Control& dimmer, std::shared_ptr<StyleBoxFlat> look, float min_width,
+                                     float separation);
+    // A centred text that wraps between words.
+    Label* add_dialog_text(Control& parent, const std::string& text, float size, Color color);
+    // A button with one flat look (corner radius 12) in every state.
+    Button* add_flat_button(Control& parent, const std::string& text, Vec2 min_size, float text_size, Color face,
+                            Color text_color);
+
     // --- Settings widgets (settings_widgets.cpp) -------------------------------------------
-    Label* create_label_node(const std::string& key, Color color, float font_size);
+    // A new label for the caller to place, registered as a labelled control on the background.
+    std::unique_ptr<Label> create_label_node(const std::string& key, Color color, float font_size);
     void add_section_header(VBoxContainer& column, const std::string& key);
     void add_slider_to_grid(GridContainer& grid, const std::string& id, const std::string& key, double value,
                             double min_value, double max_value);
@@ -284,6 +310,24 @@ private:
     void fill_temp_settings();
     void request_sign_in_prompt();
 
+    // Parts of the theme and text refresh (menu_styles.cpp).
+    void retext(const LabelEntry& entry);
+    void recolour(const LabelEntry& entry);
+    void restyle_corner_buttons();
+    void restyle_nav_bar();
+    void restyle_filters();
+    void restyle_start_button();
+    void restyle_random_buttons();
+    void restyle_list_scroll_bar();
+
+    // Tab row (tabs_nav.cpp).
+    std::shared_ptr<Tween> tab_slide_;
+    Vec2 sized_for_{0, 0};  // the screen size the pages were last sized to
+    void size_page(Control& page) const;
+    void replace_skeleton(int idx);
+    void show_tab_position(int idx, bool instant);
+    void build_nav_column(HBoxContainer& row, int idx);
+
     // Page 1, team selection (team_page.cpp).
     std::unique_ptr<Control> build_team_page();
     void build_top_row(VBoxContainer& page);
@@ -292,6 +336,9 @@ private:
     void build_team_scroll(VBoxContainer& page);
     void build_start_button(VBoxContainer& page);
 };
+
+// The theme of a name, the "Turkuaz" theme for a name that is not in the table.
+const ThemeRecord& menu_theme(std::string_view name);
 
 // A new main menu screen (registered as "main_menu").
 std::unique_ptr<Node> make_main_menu();

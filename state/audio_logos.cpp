@@ -62,16 +62,20 @@ void Global::play_click() {
     click_player->play();  // restarts a click that still sounds
 }
 
-void Global::_update_bg_music_volume() {
+void Global::_update_bg_music_volume() { _apply_bg_music_volume(master_vol, vol_settings); }
+
+void Global::_update_goal_music_volume() { _apply_goal_music_volume(master_vol, vol_settings); }
+
+void Global::_apply_bg_music_volume(double master, const ValueMap& volumes) {
     if (!bg_music_player) return;
-    double gain = master_vol * channel_volume(vol_settings, "menu_music", 0.4) * MENU_MUSIC_GAIN_FACTOR;
+    double gain = master * channel_volume(volumes, "menu_music", 0.4) * MENU_MUSIC_GAIN_FACTOR;
     // No upper clamp: full settings play slightly above the track's own level.
     bg_music_player->set_volume_db(gain <= MUSIC_SILENCE_GAIN ? SILENCE_DB : gain_to_db(gain));
 }
 
-void Global::_update_goal_music_volume() {
+void Global::_apply_goal_music_volume(double master, const ValueMap& volumes) {
     if (!goal_music_player) return;
-    double gain = master_vol * channel_volume(vol_settings, "music", 0.6) * GOAL_MUSIC_GAIN_FACTOR;
+    double gain = master * channel_volume(volumes, "music", 0.6) * GOAL_MUSIC_GAIN_FACTOR;
     goal_music_player->set_volume_db(gain <= MUSIC_SILENCE_GAIN ? SILENCE_DB
                                                                 : gain_to_db(std::clamp(gain, 0.0001, 1.0)));
 }

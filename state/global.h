@@ -76,6 +76,9 @@ public:
     void play_click();
     void _update_bg_music_volume();
     void _update_goal_music_volume();
+    // The same for other settings than the committed ones (the settings' working copy).
+    void _apply_bg_music_volume(double master, const ValueMap& volumes);
+    void _apply_goal_music_volume(double master, const ValueMap& volumes);
     void play_goal_music();
     void trigger_vibration(int milliseconds = 500);
     TextureId get_team_logo(const std::string& team_name);

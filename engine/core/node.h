@@ -40,6 +40,7 @@ public:
     Handle(T* node);  // NOLINT: implicit on purpose, like a pointer
     T* get() const { return life_ && life_->node ? static_cast<T*>(life_->node) : nullptr; }
     T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }  // only on a handle known to be alive
     explicit operator bool() const { return get() != nullptr; }
     bool alive() const { return get() != nullptr; }
 

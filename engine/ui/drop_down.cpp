@@ -58,8 +58,8 @@ float DropDown::reserved_right() const { return arrow_size().x + theme_constant(
 Vec2 DropDown::minimum_size() const {
     // Room for the widest item, whichever is selected.
     Vec2 least = Button::minimum_size();
-    const float shown = text_size(text()).x;
-    for (int i = 0; i < item_count(); ++i) least.x = std::max(least.x, least.x - shown + text_size(item_text(i)).x);
+    const float without_text = least.x - text_size(text()).x;
+    for (int i = 0; i < item_count(); ++i) least.x = std::max(least.x, without_text + text_size(item_text(i)).x);
     return least;
 }
 

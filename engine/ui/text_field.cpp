@@ -196,6 +196,9 @@ void TextField::focus_changed() { queue_redraw(); }
 void TextField::draw(DrawList& list) {
     const Rect whole{0, 0, size().x, size().y};
     if (const StyleBox* normal = theme_style("normal")) normal->draw(list, whole);
+    // Under the text, so that a filled focus look cannot hide what is typed.
+    if (has_focus())
+        if (const StyleBox* focus = theme_style("focus")) focus->draw(list, whole);
 
     const Rect r = text_rect();
     const Font& font = theme_font();
@@ -230,8 +233,6 @@ void TextField::draw(DrawList& list) {
             list.add_line(m + Vec2{-k, k}, m + Vec2{k, -k}, color, 2, true);
         }
     }
-    if (has_focus())
-        if (const StyleBox* focus = theme_style("focus")) focus->draw(list, whole);
 }
 
 }  // namespace zf

@@ -8,9 +8,10 @@
 // for the on-screen keyboard meanwhile. An optional clear button at the right empties the
 // field (an edit like any other).
 //
-// Theme: styles "normal" (always drawn) and "focus" (drawn over it while focused), colours
-// "font_color", "font_placeholder_color", "caret_color" and "clear_button_color", constant
-// "caret_width", icon "clear" (a drawn cross when none), font "font" and size "font_size".
+// Theme: styles "normal" (always drawn) and "focus" (drawn over it, under the text, while
+// focused), colours "font_color", "font_placeholder_color", "caret_color" and
+// "clear_button_color", constant "caret_width", icon "clear" (a drawn cross when none), font
+// "font" and size "font_size".
 #pragma once
 
 #include <string>

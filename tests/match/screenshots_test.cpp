@@ -8,27 +8,10 @@
 #include "engine/platform/sdl/sdl_backend.h"
 #include "match_world.h"
 #include "state/content/themes.h"
+#include "support/pixels.h"
 
 namespace zf::test {
 namespace {
-
-struct Pixel {
-    int r, g, b;
-};
-
-Pixel pixel_at(const Image& shot, Vec2 p) {
-    const size_t at = (size_t(p.y) * size_t(shot.width) + size_t(p.x)) * 4;
-    return {shot.rgba[at], shot.rgba[at + 1], shot.rgba[at + 2]};
-}
-
-Pixel pixel_of(Color c) { return {int(std::lround(c.r * 255)), int(std::lround(c.g * 255)), int(std::lround(c.b * 255))}; }
-
-void expect_near(Pixel seen, Pixel wanted, int slack, const char* where) {
-    SCOPED_TRACE(where);
-    EXPECT_NEAR(seen.r, wanted.r, slack);
-    EXPECT_NEAR(seen.g, wanted.g, slack);
-    EXPECT_NEAR(seen.b, wanted.b, slack);
-}
 
 class MatchPictures : public ::testing::Test {
 protected:

@@ -13,6 +13,7 @@
 #include "features/reward_texts.h"
 #include "match/replay_texts.h"
 #include "menu/menu_texts.h"
+#include "menu/sign_in_texts.h"
 #include "state/content/match_texts.h"
 #include "state/daily_quests.h"
 #include "state/loading_card.h"
@@ -51,6 +52,7 @@ NamedTexts from_table(std::string name, const TextTable& table) {
 std::vector<NamedTexts> shown_tables() {
     std::vector<NamedTexts> tables = {
         from_table("menu", menu_texts()),
+        from_table("sign-in prompt", sign_in_prompt_texts()),
         from_table("match", match_texts()),
         from_table("loading card", loading_texts()),
         from_table("replay dialog", replay_texts()),

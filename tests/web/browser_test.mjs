@@ -18,7 +18,7 @@ import { fileURLToPath } from 'node:url';
 
 import {
   analyseScreenshot, CheckList, colourCount, expect, findChromium, median, noErrors, openSession, percentile,
-  settleFrames, waitFor, waitForFrames,
+  pixelsAt, sameColour, settleFrames, waitFor, waitForFrames, waitForLine,
 } from './browser_session.mjs';
 import { AUDIO_TAP, audioLevel, audioTap } from './audio_tap.mjs';
 import { runProbeChecks, storedText } from './probe_checks.mjs';
@@ -132,6 +132,30 @@ async function checkTextFieldKeyboard(browser, baseUrl) {
   expect(after > before + 50, `the typed text does not show in the field (${before} -> ${after} white pixels)`);
   await page.touchscreen.tap(css(360), css(1400));
   await waitFor(async () => (await focusedId()) !== 'zf-keyboard', 3000, 'a tap elsewhere left the keyboard open');
+  noErrors(session);
+  await session.context.close();
+}
+
+// The game opens on the main menu, and its start button leads to the match. On the phone
+// page the layout is 720 x 1558: the start button's face (the default theme's top colour,
+// 150, 170, 200) lies across layout y 1358.
+async function checkMenu(browser, baseUrl) {
+  const session = await openGame(browser, baseUrl, PHONE);
+  const { page } = session;
+  await waitForLine(session, /READY IS RUNNING/);
+  await settleFrames(page, 10);
+  const css = (layout) => (layout * 390) / 720;
+  const startFace = [css(60), css(1358)];
+  const [before] = await pixelsAt(page, [startFace], path.join(shots, 'menu-phone.png'));
+  expect(sameColour(before, [150, 170, 200], 6), `no start button on the menu (${before})`);
+  await page.touchscreen.tap(css(360), css(1358));
+  await waitFor(async () => {
+    const [now] = await pixelsAt(page, [startFace]);
+    return !sameColour(now, [150, 170, 200], 30);
+  }, 5000, 'the start button did not lead away from the menu');
+  await page.waitForTimeout(1500);  // the loading card fades out over the match
+  const [after] = await pixelsAt(page, [startFace], path.join(shots, 'menu-phone-started-match.png'));
+  expect(!sameColour(after, [150, 170, 200], 30), `the menu is still shown after the start (${after})`);
   noErrors(session);
   await session.context.close();
 }
@@ -276,6 +300,7 @@ async function main() {
   try {
     await checks.check('game: desktop page draws and takes clicks', () => checkDesktopGame(browser, url));
     await checks.check('game: phone page, touch and rotation', () => checkPhoneGame(browser, url));
+    await checks.check('game: opens on the menu, whose start button leads to the match', () => checkMenu(browser, url));
     await checks.check('game: the match plays with sound after the first tap', () => checkMatch(browser, url));
     await checks.check('game: a text field opens the phone\'s keyboard', () => checkTextFieldKeyboard(browser, url));
     await checks.check('game: a browser without WebGL gets a message', () => checkNoWebGL(url));
@@ -284,6 +309,7 @@ async function main() {
     await measureFirstFrame(browser, url);
     await measureFrameTime(browser, url, 'match, desktop page', DESKTOP, '?start=match');
     await measureFrameTime(browser, url, 'match, phone page at 3x', PHONE, '?start=match');
+    await measureFrameTime(browser, url, 'main menu, phone page at 3x', PHONE, '?start=main_menu');
     await measureFrameTime(browser, url, 'gallery, desktop page', DESKTOP, '?start=gallery');
   } finally {
     await browser.close();

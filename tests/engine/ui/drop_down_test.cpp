@@ -44,6 +44,22 @@ TEST(DropDown, SelectingInCodeSendsNothing) {
     EXPECT_TRUE(s.selections.empty());
 }
 
+// The drop-down is as wide as its widest item needs, whichever item is shown.
+TEST(DropDown, WidestItemSetsTheWidthWhateverIsSelected) {
+    UiScene s;
+    auto* plain = s.add<DropDown>("Plain");
+    for (const char* text : {"A", "A much longer entry", "BB", "CCC"}) plain->add_item(text);
+    auto* widest = s.add<DropDown>("Widest");
+    widest->add_item("A much longer entry");
+    widest->select(0);
+    const float wanted = widest->combined_minimum_size().x;
+    for (int shown = -1; shown < plain->item_count(); ++shown) {
+        SCOPED_TRACE(shown);
+        plain->select(shown);
+        EXPECT_FLOAT_EQ(plain->combined_minimum_size().x, wanted);
+    }
+}
+
 TEST(DropDown, ChoosingFromTheListSelectsAndSignalsAboveEverything) {
     LeagueScene s;
     s.filter->select(1);

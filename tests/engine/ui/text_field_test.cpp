@@ -121,3 +121,31 @@ TEST(TextField, ClearButtonEmptiesTheFieldAsAnEdit) {
 
 }  // namespace
 }  // namespace zf
+
+namespace zf {
+namespace {
+
+// A filled focus look lies under the typed text, not over it.
+TEST(TextField, TypedTextShowsAboveAFilledFocusLook) {
+    FieldScene s;
+    const Color focus_fill{1, 0, 0, 1}, text{0, 1, 0, 1};
+    auto filled = std::make_shared<StyleBoxFlat>();
+    filled->bg_color = focus_fill;
+    s.field->add_theme_style_override("focus", filled);
+    s.field->add_theme_color_override("font_color", text);
+    s.tap(UiScene::centre(s.field));
+    s.type("FK");
+    s.frame();
+    const DrawList& drawn = s.field->recorded();
+    size_t last_fill = 0, first_text = drawn.vertices.size();
+    for (size_t i = 0; i < drawn.vertices.size(); ++i) {
+        const uint32_t colour = drawn.vertices[i].color;
+        if (colour == focus_fill.packed()) last_fill = i;
+        if (colour == text.packed()) first_text = std::min(first_text, i);
+    }
+    ASSERT_LT(first_text, drawn.vertices.size()) << "no text drawn";
+    EXPECT_LT(last_fill, first_text);
+}
+
+}  // namespace
+}  // namespace zf
