@@ -19,7 +19,6 @@
 #include "engine/ui/ui.h"
 #include "features/wheel_drawing.h"
 #include "menu/main_menu.h"
-#include "state/content/themes.h"
 #include "state/global.h"
 
 namespace zf {
@@ -53,13 +52,10 @@ void BM_WheelFrameMidSpinHeadlessGL(benchmark::State& state) {
         gui_install(engine);
         gui_set_viewport_size({720, 1280});
         ui_set_default_font({root + "Teko-Bold.ttf", root + "DejaVuSans-Bold.ttf"});
-        Global* g = engine.add_global(std::make_unique<Global>());
+        engine.add_global(std::make_unique<Global>());
         engine.change_screen_to(make_main_menu(), MainMenu::SCREEN_PATH);
         engine.step_frames(3);
         auto* menu = dynamic_cast<MainMenu*>(engine.current_screen());
-        if (!menu->active_theme) menu->active_theme = find_theme(g->current_theme);
-        if (!menu->custom_font) menu->custom_font = g->custom_font;
-        menu->set_anchors_and_offsets_preset(LayoutPreset::FullRect);
         menu->_open_lucky_wheel();
         engine.step_frame();
         auto* spin = dynamic_cast<Button*>(find_named(*menu, "SpinButton"));

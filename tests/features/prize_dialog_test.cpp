@@ -6,17 +6,17 @@
 #include <vector>
 
 #include "engine/audio/audio_player.h"
-#include "menu_world.h"
+#include "feature_world.h"
 
 namespace zf::test {
 namespace {
 
 class PrizeDialog : public ::testing::Test {
 protected:
-    MenuWorld world;
-    MainMenu* menu = world.open_menu();
+    FeatureWorld world;
+    MainMenu* menu = world.save_and_open_menu();
 
-    Control* newest_part(const char* name) const { return MenuWorld::inside<Control>(*world.newest("PrizeDialog"), name); }
+    Control* newest_part(const char* name) const { return FeatureWorld::inside<Control>(*world.newest("PrizeDialog"), name); }
 };
 
 TEST_F(PrizeDialog, ShowsItsTextsWithACloseButtonInThePlayersLanguage) {
@@ -29,7 +29,7 @@ TEST_F(PrizeDialog, ShowsItsTextsWithACloseButtonInThePlayersLanguage) {
     for (const Case& c : cases) {
         world.g->current_lang = c.lang;
         menu->_show_prize_dialog("TITLE", "+10 Coins", "Balance");
-        EXPECT_EQ(MenuWorld::texts(*world.newest("PrizeDialog")),
+        EXPECT_EQ(FeatureWorld::texts(*world.newest("PrizeDialog")),
                   (std::vector<std::string>{"TITLE", "+10 Coins", "Balance", c.close}));
     }
     // An empty line shows no pill at all, not an empty one.
@@ -75,7 +75,7 @@ TEST_F(PrizeDialog, PopsInWithGoalMusicAndBreathesUntilItsButtonClosesIt) {
     EXPECT_EQ(world.count("PrizeDialog"), 2);
     world.tap(newest_part("CloseButton"));
     EXPECT_EQ(world.count("PrizeDialog"), 1);
-    EXPECT_EQ(MenuWorld::texts(*world.newest("PrizeDialog")).front(), "TITLE");
+    EXPECT_EQ(FeatureWorld::texts(*world.newest("PrizeDialog")).front(), "TITLE");
     world.tap(newest_part("CloseButton"));
     EXPECT_EQ(world.count("PrizeDialog"), 0);
 }

@@ -5,32 +5,20 @@
 
 #include <cmath>
 #include <filesystem>
+#include <string>
 
 #include "engine/platform/sdl/sdl_backend.h"
 #include "features/wheel_drawing.h"
 #include "features/wheel_geometry.h"
-#include "menu_world.h"
+#include "feature_world.h"
+#include "support/pixels.h"
 
 namespace zf::test {
 namespace {
 
-struct Pixel {
-    int r, g, b;
-};
-
-Pixel pixel_at(const Image& shot, Vec2 p) {
-    const size_t at = (size_t(p.y) * size_t(shot.width) + size_t(p.x)) * 4;
-    return {shot.rgba[at], shot.rgba[at + 1], shot.rgba[at + 2]};
-}
-
-int distance(Pixel a, Color c) {
-    return std::abs(a.r - int(std::lround(c.r * 255))) + std::abs(a.g - int(std::lround(c.g * 255))) +
-           std::abs(a.b - int(std::lround(c.b * 255)));
-}
-
 class FeaturePictures : public ::testing::Test {
 protected:
-    MenuWorld world;
+    FeatureWorld world;
     SdlBackend backend;
     Image shot;
     bool capture = false;
@@ -65,7 +53,7 @@ protected:
 };
 
 TEST_F(FeaturePictures, TheWheelBeforeDuringAndAfterASpin) {
-    MainMenu& menu = *world.open_menu();
+    MainMenu& menu = *world.save_and_open_menu();
     menu._open_lucky_wheel();
     world.seconds(0.5);
     const Image before = take("wheel_before");
@@ -74,8 +62,8 @@ TEST_F(FeaturePictures, TheWheelBeforeDuringAndAfterASpin) {
     const Vec2 centre = wheel->global_rect().center();
     // Segment 6 (red) lies up and to the right of the centre at angle 0; the hub in the accent.
     const Vec2 in_segment_6 = centre + Vec2{std::cos(-1.18f), std::sin(-1.18f)} * 90;
-    EXPECT_LT(distance(pixel_at(before, in_segment_6), WHEEL_SEGMENTS[6].color), 30);
-    EXPECT_LT(distance(pixel_at(before, centre + Vec2{0, 15}), menu.active_theme->accent), 30);
+    expect_near(pixel_at(before, in_segment_6), pixel_of(WHEEL_SEGMENTS[6].color), 12, "segment 6");
+    expect_near(pixel_at(before, centre + Vec2{0, 15}), pixel_of(menu.active_theme->accent), 12, "hub");
 
     world.tap(world.newest<Button>("SpinButton"));
     world.seconds(1.2);
@@ -96,7 +84,7 @@ TEST_F(FeaturePictures, TheQuestsOverlayWithAClaimedAClaimableAndAnUnfinishedQue
     quests[0].set("claimed", true);
     quests[1].set("progress", quests[1]["target"]);
     quests[2].set("progress", 0);
-    MainMenu& menu = *world.open_menu();
+    MainMenu& menu = *world.save_and_open_menu();
     menu._open_daily_quests();
     world.seconds(0.3);
     take("quests_overlay");
