@@ -34,12 +34,8 @@ std::string progress_line(const MainMenu& menu, const Value& quest) {
 // The claim button in the look and the text of its state.
 Button* add_claim_button(MainMenu& menu, Node& row, QuestButtonState state) {
     const ThemeRecord& theme = *menu.active_theme;
-    OverlayButtonLook look;
-    look.min_size = {130, 48};
-    look.font_size = 20;
-    look.radius = 10;
-    look.depth = 2;
-    look.disabled_keeps_look = true;
+    OverlayButtonLook look{
+        .min_size = {130, 48}, .font_size = 20, .radius = 10, .depth = 2, .disabled_keeps_look = true};
     std::string text;
     TextureId icon = 0;
     switch (state) {
@@ -116,16 +112,7 @@ void MainMenu::_open_daily_quests() {
     g.check_daily_reset();  // the list shown is today's
     const ThemeRecord& theme = *active_theme;
 
-    OverlayPanelLook look;
-    look.width_share = 0.94f;
-    look.max_width = 650;
-    look.fill = theme.bg_bottom.darkened(0.15f);
-    look.border = theme.accent;
-    look.border_width = {3, 3, 3, 5};
-    look.corner = 22;
-    look.shadow = Color::rgba8(0, 0, 0, 180);
-    look.shadow_size = 30;
-    look.margins = {26, 24, 26, 24};
+    const OverlayPanelLook look = accent_panel_look(theme, 0.94f, 650, 22, {26, 24, 26, 24});
     const OverlayFrame frame = add_overlay_frame(*this, "DailyQuests", 0.85f, look);
     const Handle<Control> overlay(frame.dimmer);
 
@@ -144,10 +131,8 @@ void MainMenu::_open_daily_quests() {
     list->add_theme_constant_override("separation", 14);
     for (const Value& quest : g.daily_quests) add_quest_card(*this, *list, quest, overlay);
 
-    OverlayButtonLook close_look;
-    close_look.min_size = {160, 52};
-    close_look.face = theme.accent;
-    close_look.bottom = theme.accent.darkened(0.35f);
+    const OverlayButtonLook close_look{
+        .min_size = {160, 52}, .face = theme.accent, .bottom = theme.accent.darkened(0.35f)};
     Button* close = add_overlay_button(*column, "CloseButton", LANG("CLOSE"), close_look, custom_font);
     close->pressed.connect(this, [overlay] {
         global().play_click();

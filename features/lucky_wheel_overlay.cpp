@@ -36,6 +36,11 @@ constexpr Color WHITE{1, 1, 1, 1};
 constexpr Color SPIN_GREEN = Color::rgba8(40, 155, 75);
 constexpr Color SPIN_GREEN_EDGE = Color::rgba8(20, 90, 40);
 
+// Every look of the spin button: raised, white text, in the colours of the spin it offers.
+OverlayButtonLook spin_button_look(Color face, Color edge) {
+    return {.face = face, .bottom = edge, .radius = 16, .depth = 4.5f, .pad_x = 30, .pad_y = 10};
+}
+
 // The overlay is its own dimmer: closing it frees the wheel, its timer and its animation.
 class LuckyWheelOverlay : public ColorRect {
 public:
@@ -83,25 +88,15 @@ private:
 
 void LuckyWheelOverlay::build() {
     const ThemeRecord& theme = *menu_.active_theme;
-    OverlayPanelLook look;
-    look.width_share = 0.96f;
-    look.max_width = 720;
-    look.fill = theme.bg_bottom.darkened(0.15f);
-    look.border = theme.accent;
-    look.border_width = {3, 3, 3, 5};
-    look.corner = 24;
-    look.shadow = Color::rgba8(0, 0, 0, 180);
-    look.shadow_size = 30;
-    look.margins = {20, 18, 20, 18};
-    const OverlayFrame frame = frame_overlay(*this, look);
+    const OverlayFrame frame = frame_overlay(*this, accent_panel_look(theme, 0.96f, 720, 24, {20, 18, 20, 18}));
 
     const std::shared_ptr<Font>& font = menu_.custom_font;
     auto* column = frame.panel->make_child<VBoxContainer>("Content");
     column->add_theme_constant_override("separation", 10);
-    add_label(*column, "Title", menu_.LANG("LUCKY_WHEEL_TITLE"), {44, WHITE}, font)->set_h_align(HorizontalAlign::Center);
+    Label* title = add_label(*column, "Title", menu_.LANG("LUCKY_WHEEL_TITLE"), {44, WHITE}, font);
     status_ = add_label(*column, "Status", {}, {25, WHITE}, font);
     countdown_ = add_label(*column, "Countdown", {}, {20, WHITE}, font);
-    for (Label* line : {status_, countdown_}) line->set_h_align(HorizontalAlign::Center);
+    for (Label* line : {title, status_, countdown_}) line->set_h_align(HorizontalAlign::Center);
 
     auto* wheel_box = column->make_child<CenterContainer>("WheelBox");
     wheel_box->set_custom_minimum_size({430, 430});
@@ -109,15 +104,9 @@ void LuckyWheelOverlay::build() {
     wheel_ = wheel_box->add_child(std::make_unique<WheelDrawing>(
         font, texture_load_cached(files_game_root() + "jeton_icon.svg"), theme.accent));
 
-    OverlayButtonLook spin_look;
+    OverlayButtonLook spin_look = spin_button_look(SPIN_GREEN, SPIN_GREEN_EDGE);
     spin_look.min_size = {380, 66};
     spin_look.font_size = 30;
-    spin_look.face = SPIN_GREEN;
-    spin_look.bottom = SPIN_GREEN_EDGE;
-    spin_look.radius = 16;
-    spin_look.depth = 4.5f;
-    spin_look.pad_x = 30;
-    spin_look.pad_y = 10;
     spin_btn_ = add_overlay_button(*column, "SpinButton", {}, spin_look, font);
     spin_btn_->pressed.connect(this, [this] { on_spin_pressed(); });
 
@@ -182,14 +171,7 @@ void LuckyWheelOverlay::show_offer(WheelOffer offer, const std::string& countdow
 }
 
 void LuckyWheelOverlay::set_spin_look(const std::string& text, Color face, Color edge) {
-    OverlayButtonLook look;
-    look.face = face;
-    look.bottom = edge;
-    look.radius = 16;
-    look.depth = 4.5f;
-    look.pad_x = 30;
-    look.pad_y = 10;
-    restyle_overlay_button(*spin_btn_, look);
+    restyle_overlay_button(*spin_btn_, spin_button_look(face, edge));
     spin_btn_->set_text(text);
 }
 

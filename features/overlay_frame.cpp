@@ -8,6 +8,19 @@
 
 namespace zf {
 
+OverlayPanelLook accent_panel_look(const ThemeRecord& theme, float width_share, float max_width, float corner,
+                                   BoxSides margins) {
+    return {.width_share = width_share,
+            .max_width = max_width,
+            .fill = theme.bg_bottom.darkened(0.15f),
+            .border = theme.accent,
+            .border_width = {3, 3, 3, 5},
+            .corner = corner,
+            .shadow = Color::rgba8(0, 0, 0, 180),
+            .shadow_size = 30,
+            .margins = margins};
+}
+
 OverlayFrame add_overlay_frame(Node& host, const std::string& name, float dim_opacity, const OverlayPanelLook& look) {
     return frame_overlay(*host.make_child<ColorRect>(Color{0, 0, 0, dim_opacity}, name), look);
 }
@@ -29,7 +42,8 @@ OverlayFrame frame_overlay(ColorRect& dimmer, const OverlayPanelLook& look) {
 }
 
 void restyle_overlay_button(Button& button, const OverlayButtonLook& look) {
-    RaisedStyles styles = create_3d_button_style(look.face, look.bottom, look.radius, look.depth, look.pad_x, look.pad_y);
+    RaisedStyles styles =
+        create_3d_button_style(look.face, look.bottom, look.radius, look.depth, look.pad_x, look.pad_y);
     if (look.disabled_keeps_look) styles.disabled = styles.normal;
     apply_raised_styles(button, styles);
     for (const char* state : {"font_color", "font_hover_color", "font_pressed_color", "font_disabled_color"})

@@ -9,6 +9,7 @@
 
 #include "engine/core/types.h"
 #include "engine/render/style_box.h"
+#include "state/content/themes.h"
 
 namespace zf {
 
@@ -29,6 +30,11 @@ struct OverlayPanelLook {
     float shadow_size = 30;
     BoxSides margins;
 };
+
+// The quests' and the wheel's panel: the theme's bg_bottom darkened by 0.15 with an accent
+// border (3 px, 5 at the bottom) and a black shadow.
+OverlayPanelLook accent_panel_look(const ThemeRecord& theme, float width_share, float max_width, float corner,
+                                   BoxSides margins);
 
 struct OverlayFrame {
     ColorRect* dimmer;

@@ -63,7 +63,8 @@ void add_coin(Node& column) {
     breath->set_loops(0);
 }
 
-void add_sub_pill(Node& column, const ThemeRecord& theme, const std::string& sub_txt, const std::shared_ptr<Font>& font) {
+void add_sub_pill(Node& column, const ThemeRecord& theme, const std::string& sub_txt,
+                  const std::shared_ptr<Font>& font) {
     auto* pill = column.make_child<PanelContainer>("SubPill");
     pill->set_h_size_flags(SIZE_SHRINK_CENTER);
     pill->add_theme_style_override("panel", flat_box(theme.bg_bottom.darkened(0.4f), GOLD.with_alpha(100 / 255.0f),
@@ -93,16 +94,15 @@ void MainMenu::_show_prize_dialog(const std::string& title_txt, const std::strin
     g.play_goal_music();
     const ThemeRecord& theme = *active_theme;
 
-    OverlayPanelLook look;
-    look.width_share = 0.92f;
-    look.max_width = 500;
-    look.fill = theme.bg_bottom.darkened(0.25f);
-    look.border = GOLD.with_alpha(230 / 255.0f);
-    look.border_width = {2, 2.5f, 2, 6};
-    look.corner = 26;
-    look.shadow = Color::rgba8(0, 0, 0, 220);
-    look.shadow_size = 45;
-    look.margins = {38, 32, 38, 30};
+    const OverlayPanelLook look{.width_share = 0.92f,
+                                .max_width = 500,
+                                .fill = theme.bg_bottom.darkened(0.25f),
+                                .border = GOLD.with_alpha(230 / 255.0f),
+                                .border_width = {2, 2.5f, 2, 6},
+                                .corner = 26,
+                                .shadow = Color::rgba8(0, 0, 0, 220),
+                                .shadow_size = 45,
+                                .margins = {38, 32, 38, 30}};
     const OverlayFrame frame = add_overlay_frame(*this, "PrizeDialog", 0.88f, look);
 
     auto* column = frame.panel->make_child<VBoxContainer>("Content");
@@ -116,15 +116,14 @@ void MainMenu::_show_prize_dialog(const std::string& title_txt, const std::strin
     for (Label* label : {title, amount}) label->set_h_align(HorizontalAlign::Center);
     if (!sub_txt.empty()) add_sub_pill(*column, theme, sub_txt, custom_font);
 
-    OverlayButtonLook close_look;
-    close_look.min_size = {230, 62};
-    close_look.font_size = 30;
-    close_look.face = Color::rgba8(40, 155, 75);
-    close_look.bottom = Color::rgba8(20, 90, 40);
-    close_look.radius = 16;
-    close_look.depth = 4.5f;
-    close_look.pad_x = 36;
-    close_look.pad_y = 12;
+    const OverlayButtonLook close_look{.min_size = {230, 62},
+                                       .font_size = 30,
+                                       .face = Color::rgba8(40, 155, 75),
+                                       .bottom = Color::rgba8(20, 90, 40),
+                                       .radius = 16,
+                                       .depth = 4.5f,
+                                       .pad_x = 36,
+                                       .pad_y = 12};
     Button* close = add_overlay_button(*column, "CloseButton", reward_text(g.current_lang, "PRIZE_CLOSE"),
                                        close_look, custom_font);
     Handle<ColorRect> dialog(frame.dimmer);

@@ -68,13 +68,15 @@ void WheelDrawing::draw_segments(DrawList& list, Vec2 c) const {
     for (int i = 0; i < n; ++i) {
         const double a = angle_ + i * w;
         wedge[0] = c;
-        for (int step = 0; step <= ARC_STEPS; ++step) wedge[step + 1] = on_circle(c, WHEEL_RADIUS, a + w * step / ARC_STEPS);
+        for (int step = 0; step <= ARC_STEPS; ++step)
+            wedge[step + 1] = on_circle(c, WHEEL_RADIUS, a + w * step / ARC_STEPS);
         list.add_polygon(wedge, WHEEL_SEGMENTS[static_cast<size_t>(i)].color);
         list.add_line(c, on_circle(c, WHEEL_RADIUS, a), WHITE.with_alpha(190 / 255.0f), 2, true);
     }
     // Labels after every wedge, so no later wedge covers a label that leans over its edge.
     for (int i = 0; i < n; ++i)
-        draw_label(list, wheel_label_point(c, WHEEL_RADIUS, angle_, i, n), WHEEL_SEGMENTS[static_cast<size_t>(i)].coins);
+        draw_label(list, wheel_label_point(c, WHEEL_RADIUS, angle_, i, n),
+                   WHEEL_SEGMENTS[static_cast<size_t>(i)].coins);
 }
 
 // The prize and a coin side by side, centred on the label point; never rotated.

@@ -16,7 +16,9 @@ protected:
     FeatureWorld world;
     MainMenu* menu = world.save_and_open_menu();
 
-    Control* newest_part(const char* name) const { return FeatureWorld::inside<Control>(*world.newest("PrizeDialog"), name); }
+    Control* newest_part(const char* name) const {
+        return FeatureWorld::inside<Control>(*world.newest("PrizeDialog"), name);
+    }
 };
 
 TEST_F(PrizeDialog, ShowsItsTextsWithACloseButtonInThePlayersLanguage) {

@@ -41,7 +41,8 @@ TEST_F(RewardedVideos, WithoutTheServiceAVideoPaysAtOnceAndStartsTheCooldown) {
     EXPECT_DOUBLE_EQ(g.last_rewarded_ad_time, MENU_NOON);
     EXPECT_EQ(world.saved_profile()["ad_credits"], 150);
     EXPECT_EQ(world.saved_profile()["last_rewarded_ad_time"], MENU_NOON);
-    EXPECT_EQ(prize_dialog(), (std::vector<std::string>{"CONGRATULATIONS!", "+50 Coins", "Current Balance: 150 Coins"}));
+    EXPECT_EQ(prize_dialog(),
+              (std::vector<std::string>{"CONGRATULATIONS!", "+50 Coins", "Current Balance: 150 Coins"}));
     EXPECT_TRUE(world.console.has("AdMob not loaded. Mocking reward +50 credits."));
 }
 

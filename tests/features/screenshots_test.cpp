@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/platform/sdl/sdl_backend.h"
 #include "features/wheel_drawing.h"
 #include "features/wheel_geometry.h"
 #include "feature_world.h"
+#include "support/headless_pictures.h"
 #include "support/pixels.h"
 
 namespace zf::test {
@@ -19,37 +19,16 @@ namespace {
 class FeaturePictures : public ::testing::Test {
 protected:
     FeatureWorld world;
-    SdlBackend backend;
-    Image shot;
-    bool capture = false;
+    HeadlessPictures pictures;
 
     void SetUp() override {
-        EngineConfig headless;
-        headless.headless = true;
-        headless.window_width = 720;
-        headless.window_height = 1280;
-        if (!backend.open(headless, "features")) GTEST_SKIP() << "no headless renderer here";
-        world.engine->draw_pass = [this] {
-            compositor().build(world.engine->root(), world.frame_list);
-            backend.render(world.frame_list, {0, 0, 0, 1});
-            if (capture) shot = backend.read_frame();
-            backend.present();
-        };
+        if (!pictures.open(*world.engine, world.frame_list, 720, 1280, "feature_shots"))
+            GTEST_SKIP() << "no headless renderer here";
         world.g->current_lang = "ENG";
         world.g->ad_credits = 120;
     }
-    void TearDown() override { backend.close(); }
 
-    // Draws one more frame and keeps it, also as a PNG under the given name.
-    Image take(const std::string& name) {
-        capture = true;
-        world.frames();
-        capture = false;
-        const std::string folder = std::string(ZF_BUILD_DIR) + "/feature_shots";
-        std::filesystem::create_directories(folder);
-        image_write_png(shot, folder + "/" + name + ".png");
-        return shot;
-    }
+    const Image& take(const std::string& name) { return pictures.take(name); }
 };
 
 TEST_F(FeaturePictures, TheWheelBeforeDuringAndAfterASpin) {

@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "engine/platform/sdl/sdl_backend.h"
 #include "match_world.h"
+#include "support/headless_pictures.h"
 #include "state/content/themes.h"
 #include "support/pixels.h"
 
@@ -16,38 +16,17 @@ namespace {
 class MatchPictures : public ::testing::Test {
 protected:
     MatchWorld world;
-    SdlBackend backend;
-    Image shot;
-    bool capture = false;
+    HeadlessPictures pictures;
 
     void SetUp() override {
-        EngineConfig headless;
-        headless.headless = true;
-        headless.window_width = 720;
-        headless.window_height = 1280;
-        if (!backend.open(headless, "match")) GTEST_SKIP() << "no headless renderer here";
         // The built assets, when they are there, give the balls their logos.
         const std::string built = std::string(ZF_BUILD_DIR) + "/game/";
         if (std::filesystem::exists(built + "pauseicon.svg.png")) files_set_game_root(built);
-        world.engine->draw_pass = [this] {
-            compositor().build(world.engine->root(), world.frame_list);
-            backend.render(world.frame_list, {0, 0, 0, 1});
-            if (capture) shot = backend.read_frame();
-            backend.present();
-        };
+        if (!pictures.open(*world.engine, world.frame_list, 720, 1280, "match_shots"))
+            GTEST_SKIP() << "no headless renderer here";
     }
-    void TearDown() override { backend.close(); }
 
-    // Draws one more frame and keeps it, also as a PNG under the given name.
-    Image take(const std::string& name) {
-        capture = true;
-        world.tick();
-        capture = false;
-        const std::string folder = std::string(ZF_BUILD_DIR) + "/match_shots";
-        std::filesystem::create_directories(folder);
-        image_write_png(shot, folder + "/" + name + ".png");
-        return shot;
-    }
+    Image take(const std::string& name) { return pictures.take(name); }
 };
 
 TEST_F(MatchPictures, GoalShakesTheArenaButNotTheBackground) {
