@@ -59,6 +59,7 @@ void WheelDrawing::draw(DrawList& list) {
     ring(list, c, r, WHITE.with_alpha(140 / 255.0f), 2);
     draw_hub(list, c);
     draw_pointer(list, c);
+    draw_labels(list, c);  // last: they meet neither the hub nor the pointer, and batch best there
 }
 
 void WheelDrawing::draw_segments(DrawList& list, Vec2 c) const {
@@ -73,31 +74,45 @@ void WheelDrawing::draw_segments(DrawList& list, Vec2 c) const {
         list.add_polygon(wedge, WHEEL_SEGMENTS[static_cast<size_t>(i)].color);
         list.add_line(c, on_circle(c, WHEEL_RADIUS, a), WHITE.with_alpha(190 / 255.0f), 2, true);
     }
-    // Labels after every wedge, so no later wedge covers a label that leans over its edge.
-    for (int i = 0; i < n; ++i)
-        draw_label(list, wheel_label_point(c, WHEEL_RADIUS, angle_, i, n),
-                   WHEEL_SEGMENTS[static_cast<size_t>(i)].coins);
 }
 
-// The prize and a coin side by side, centred on the label point; never rotated.
-void WheelDrawing::draw_label(DrawList& list, Vec2 at, int64_t coins) const {
-    const std::string text = std::to_string(coins);
-    const Vec2 text_size = font_ ? font_->measure(text, LABEL_TEXT_SIZE) : Vec2{};
-    const float left = at.x - (text_size.x + LABEL_GAP + LABEL_COIN) / 2;
-    if (font_) {
-        const Vec2 baseline{left, at.y + text_size.y / 3};
-        font_->draw(list, baseline + LABEL_SHADOW, text, LABEL_TEXT_SIZE, Color::rgba8(0, 0, 0, 220));
-        font_->draw(list, baseline, text, LABEL_TEXT_SIZE, WHITE);
+// Each prize and a coin side by side, centred on its label point, never rotated. The labels
+// come after every wedge, so no wedge covers a label that leans over its edge; all texts go
+// first and all coins after them, so each kind is one run of one texture.
+void WheelDrawing::draw_labels(DrawList& list, Vec2 c) const {
+    struct Placed {
+        std::string text;
+        Vec2 baseline;
+        Rect coin;
+    };
+    const int n = static_cast<int>(WHEEL_SEGMENTS.size());
+    std::array<Placed, WHEEL_SEGMENTS.size()> labels;
+    for (int i = 0; i < n; ++i) {
+        const Vec2 at = wheel_label_point(c, WHEEL_RADIUS, angle_, i, n);
+        Placed& label = labels[static_cast<size_t>(i)];
+        label.text = std::to_string(WHEEL_SEGMENTS[static_cast<size_t>(i)].coins);
+        const Vec2 text_size = font_ ? font_->measure(label.text, LABEL_TEXT_SIZE) : Vec2{};
+        const float left = at.x - (text_size.x + LABEL_GAP + LABEL_COIN) / 2;
+        label.baseline = {left, at.y + text_size.y / 3};
+        label.coin = {left + text_size.x + LABEL_GAP, at.y - LABEL_COIN / 2, LABEL_COIN, LABEL_COIN};
     }
-    const Rect coin{left + text_size.x + LABEL_GAP, at.y - LABEL_COIN / 2, LABEL_COIN, LABEL_COIN};
-    if (coin_) {
-        const Rect shadow{coin.x + LABEL_SHADOW.x, coin.y + LABEL_SHADOW.y, coin.w, coin.h};
-        list.add_textured_rect(coin_, shadow, {0, 0, 1, 1}, Color::rgba8(0, 0, 0, 180));
-        list.add_textured_rect(coin_, coin, {0, 0, 1, 1}, WHITE);
-    } else {
-        list.add_disc(coin.center() + LABEL_SHADOW, LABEL_COIN / 2, Color::rgba8(0, 0, 0, 180));
-        list.add_disc(coin.center(), LABEL_COIN / 2, GOLD);
-        list.add_arc(coin.center(), LABEL_COIN / 2 - 1, 0, TAU, 32, Color::rgba8(255, 245, 190), 1.5f, true);
+    if (font_) {
+        for (const Placed& label : labels) {
+            font_->draw(list, label.baseline + LABEL_SHADOW, label.text, LABEL_TEXT_SIZE, Color::rgba8(0, 0, 0, 220));
+            font_->draw(list, label.baseline, label.text, LABEL_TEXT_SIZE, WHITE);
+        }
+    }
+    for (const Placed& label : labels) {
+        const Rect& coin = label.coin;
+        if (coin_) {
+            const Rect shadow{coin.x + LABEL_SHADOW.x, coin.y + LABEL_SHADOW.y, coin.w, coin.h};
+            list.add_textured_rect(coin_, shadow, {0, 0, 1, 1}, Color::rgba8(0, 0, 0, 180));
+            list.add_textured_rect(coin_, coin, {0, 0, 1, 1}, WHITE);
+        } else {
+            list.add_disc(coin.center() + LABEL_SHADOW, LABEL_COIN / 2, Color::rgba8(0, 0, 0, 180));
+            list.add_disc(coin.center(), LABEL_COIN / 2, GOLD);
+            list.add_arc(coin.center(), LABEL_COIN / 2 - 1, 0, TAU, 32, Color::rgba8(255, 245, 190), 1.5f, true);
+        }
     }
 }
 

@@ -30,7 +30,7 @@ private:
     double angle_ = 0;
 
     void draw_segments(DrawList& list, Vec2 c) const;
-    void draw_label(DrawList& list, Vec2 at, int64_t coins) const;
+    void draw_labels(DrawList& list, Vec2 c) const;
     void draw_hub(DrawList& list, Vec2 c) const;
     void draw_pointer(DrawList& list, Vec2 c) const;
 };

@@ -72,6 +72,7 @@ void BM_WheelFrameMidSpinHeadlessGL(benchmark::State& state) {
             backend.finish();
         }
         state.counters["vertices"] = static_cast<double>(frame.vertices.size());
+        state.counters["commands"] = static_cast<double>(frame.commands.size());
         state.SetLabel(backend.renderer_name());
     }
     std::error_code ignored;
