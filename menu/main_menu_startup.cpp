@@ -90,19 +90,8 @@ void MainMenu::connect_advertising() {
     Advertising* service = global().init_admob();
     if (!service) return;  // no videos on this build
     // Each listener lives as long as this visit; "unless already" keeps one per event.
+    _connect_admob_signals(*service);
     AdListeners& on = ad_listeners_;
-    if (!on.earned.active())
-        on.earned = service->reward_earned.add_scoped(
-            [this](const std::string& type, int amount) { _on_rewarded_video_earned(type, amount); });
-    if (!on.loaded.active()) on.loaded = service->rewarded_loaded.add_scoped([this] { _on_rewarded_ad_loaded(); });
-    if (!on.dismissed.active())
-        on.dismissed = service->rewarded_dismissed.add_scoped([this] { _on_rewarded_dismissed(); });
-    if (!on.failed_to_show.active())
-        on.failed_to_show = service->rewarded_failed_to_show.add_scoped(
-            [this](const AdError& error) { _on_rewarded_failed_to_show(error); });
-    if (!on.failed_to_load.active())
-        on.failed_to_load = service->rewarded_failed_to_load.add_scoped(
-            [this](const AdError& error) { _on_rewarded_failed_to_load(error); });
     if (!on.initialized.active())
         on.initialized =
             service->initialized.add_scoped([this](const std::string& status) { _on_admob_initialized(status); });

@@ -11,6 +11,7 @@
 
 #include "engine/data/utf8.h"
 #include "features/leaderboard_texts.h"
+#include "features/reward_texts.h"
 #include "match/replay_texts.h"
 #include "menu/menu_texts.h"
 #include "menu/sign_in_texts.h"
@@ -59,6 +60,7 @@ std::vector<NamedTexts> shown_tables() {
         from_table("loading card", loading_texts()),
         from_table("replay dialog", replay_texts()),
         from_table("leaderboard overlay", leaderboard_texts()),
+        from_table("rewards", reward_texts()),
     };
     NamedTexts quests{"daily quests", {}};
     for (const QuestTier& tier : QUEST_POOL)

@@ -1,5 +1,5 @@
 // Pictures of a test's engine drawn by the real headless renderer (GLES2 on llvmpipe) at 720 x
-// 1280. Once opened, every frame the engine runs is composed and drawn; take() keeps the next
+// 1280 unless a size is given. Once opened, every frame the engine runs is composed and drawn; take() keeps the next
 // one, also as a PNG in a folder of the build for a person to open.
 #pragma once
 
@@ -17,10 +17,13 @@ class HeadlessPictures {
 public:
     // folder: under the build folder. False when this machine has no headless renderer.
     bool open(Engine& engine, DrawList& frame_list, const std::string& folder) {
+        return open(engine, frame_list, 720, 1280, folder);
+    }
+    bool open(Engine& engine, DrawList& frame_list, int width, int height, const std::string& folder) {
         EngineConfig headless;
         headless.headless = true;
-        headless.window_width = 720;
-        headless.window_height = 1280;
+        headless.window_width = width;
+        headless.window_height = height;
         if (!backend_.open(headless, folder)) return false;
         engine_ = &engine;
         folder_ = std::string(ZF_BUILD_DIR) + "/" + folder;
@@ -32,10 +35,16 @@ public:
         };
         return true;
     }
-    ~HeadlessPictures() { backend_.close(); }
+    HeadlessPictures() = default;
+    ~HeadlessPictures() {
+        if (engine_) engine_->draw_pass = nullptr;
+        backend_.close();
+    }
+    HeadlessPictures(const HeadlessPictures&) = delete;
+    HeadlessPictures& operator=(const HeadlessPictures&) = delete;
 
     // Draws one more frame and keeps it, also as <folder>/<name>.png.
-    Image take(const std::string& name) {
+    const Image& take(const std::string& name) {
         capture_ = true;
         engine_->step_frame();
         capture_ = false;
