@@ -3,6 +3,7 @@
 
 #include "engine/data/text.h"
 #include "engine/ui/ui.h"
+#include "features/quest_cards.h"
 #include "features/shop_tab.h"
 #include "features/tab_page.h"
 #include "kit/raised_button.h"
@@ -22,13 +23,6 @@ constexpr Color CLAIMED_TEXT = Color::rgba8(100, 255, 120);
 constexpr Color WAITING_TEXT = Color::rgba8(150, 160, 180);
 constexpr Color DARK_FACE = Color::rgba8(30, 40, 58);
 constexpr Color QUEST_TEXT = Color::rgba8(235, 240, 250);
-
-// The quest's text in the player's language, else in English, else a plain word.
-std::string quest_text(const Value& quest) {
-    if (std::string text = quest_desc(quest, global().current_lang); !text.empty()) return text;
-    if (std::string text = quest_desc(quest, "ENG"); !text.empty()) return text;
-    return "Görev";
-}
 
 void add_panel_header(VBoxContainer& panel, MainMenu& menu) {
     auto* header = panel.make_child<HBoxContainer>("Header");
@@ -105,7 +99,7 @@ void add_quest_card(VBoxContainer& panel, MainMenu& menu, const Value& quest, in
     auto* text_column = row->make_child<VBoxContainer>("Text");
     text_column->set_h_size_flags(SIZE_EXPAND_FILL);
     text_column->add_theme_constant_override("separation", 6);
-    Label* text = add_menu_label(*text_column, menu, quest_text(quest), 24, QUEST_TEXT, "Description");
+    Label* text = add_menu_label(*text_column, menu, quest_card_text(quest, global().current_lang), 24, QUEST_TEXT, "Description");
     text->set_wrap(TextWrap::Word);
     const int64_t target = std::max<int64_t>(1, quest_target(quest));
     add_progress(*text_column, menu, quest_progress(quest), target, quest_reward(quest));

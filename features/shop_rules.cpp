@@ -6,16 +6,10 @@
 
 #include "engine/data/text.h"
 #include "state/content/hats.h"
-#include "state/daily_quests.h"
+#include "features/quest_cards.h"
+#include "features/wheel_spins.h"
 
 namespace zf {
-
-namespace {
-
-constexpr int64_t WHEEL_FREE_SPINS_PER_DAY = 1;
-constexpr int64_t WHEEL_VIDEO_SPINS_PER_DAY = 3;
-
-}  // namespace
 
 EquipButton equip_button(std::string_view item_id, std::string_view equipped_id) {
     if (item_id == equipped_id) return EquipButton::equipped;
@@ -30,9 +24,8 @@ std::string video_cooldown_text(double seconds_left) {
 bool shop_has_something_waiting(const SavedProfile& profile) {
     const bool quest_waits =
         std::any_of(profile.daily_quests.begin(), profile.daily_quests.end(),
-                    [](const Value& quest) { return !quest_claimed(quest) && quest_reached(quest); });
-    return quest_waits || profile.lucky_wheel_free_spins_used < WHEEL_FREE_SPINS_PER_DAY ||
-           profile.lucky_wheel_pending_ad_spins > 0 || profile.lucky_wheel_ad_spins_used < WHEEL_VIDEO_SPINS_PER_DAY;
+                    [](const Value& quest) { return quest_button_state(quest) == QuestButtonState::Claimable; });
+    return quest_waits || wheel_offer(profile) != WheelOffer::NothingLeft;
 }
 
 }  // namespace zf
