@@ -272,7 +272,7 @@ public:
     void _execute_favorite_team_change(const std::string& target_team);
 
     // --- Statistics and shop pages (features/stats_tab.cpp, features/shop_tab.cpp) ----------
-    // A new page, or nullptr while the page is not built yet (the skeleton page stays).
+    // A new page, built afresh from the shared state each time.
     std::unique_ptr<Control> _build_stats_tab();
     std::unique_ptr<Control> _build_shop_tab();
     void _refresh_shop_tab();

@@ -136,7 +136,6 @@ void MainMenu::_switch_tab(int idx, bool instant) {
 // that cannot be built yet leaves the skeleton where it is.
 void MainMenu::replace_skeleton(int idx) {
     std::unique_ptr<Control> built = idx == 0 ? _build_stats_tab() : _build_shop_tab();
-    if (!built) return;
     size_page(*built);
     tabs_hbox->child(idx)->queue_free();
     Control* page = tabs_hbox->add_child(std::move(built));
@@ -173,7 +172,6 @@ void MainMenu::_refresh_stats_tab() {
     if (!tabs_hbox || tabs_hbox->child_count() == 0) return;
     if (is_skeleton(*tabs_hbox->child(0))) return;
     std::unique_ptr<Control> rebuilt = _build_stats_tab();
-    if (!rebuilt) return;
     size_page(*rebuilt);
     tabs_hbox->child(0)->queue_free();
     Control* page = tabs_hbox->add_child(std::move(rebuilt));
