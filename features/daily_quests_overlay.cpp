@@ -112,12 +112,10 @@ void MainMenu::_open_daily_quests() {
     g.check_daily_reset();  // the list shown is today's
     const ThemeRecord& theme = *active_theme;
 
-    const OverlayPanelLook look = accent_panel_look(theme, 0.94f, 650, 22, {26, 24, 26, 24});
-    const OverlayFrame frame = add_overlay_frame(*this, "DailyQuests", 0.85f, look);
-    const Handle<Control> overlay(frame.dimmer);
-
-    auto* column = frame.panel->make_child<VBoxContainer>("Content");
-    column->add_theme_constant_override("separation", 16);
+    ColorRect* dimmer = add_dimmer(0.85f, "DailyQuests");
+    const Handle<Control> overlay(dimmer);
+    VBoxContainer* column = add_dialog_column(*dimmer, accent_panel_look(theme, 22, {26, 24, 26, 24}),
+                                              overlay_width(0.94f, 650), 16);
     add_label(*column, "Title", LANG("DAILY_QUESTS_TITLE"), {38, WHITE}, custom_font)
         ->set_h_align(HorizontalAlign::Center);
     add_label(*column, "Date", g.daily_date, {20, theme.accent}, custom_font)->set_h_align(HorizontalAlign::Center);

@@ -41,10 +41,11 @@ OverlayButtonLook spin_button_look(Color face, Color edge) {
     return {.face = face, .bottom = edge, .radius = 16, .depth = 4.5f, .pad_x = 30, .pad_y = 10};
 }
 
-// The overlay is its own dimmer: closing it frees the wheel, its timer and its animation.
-class LuckyWheelOverlay : public ColorRect {
+// The overlay's state and steps, a node inside its dimmer: closing the overlay frees the
+// dimmer with the wheel, this node, its timer and its animation.
+class LuckyWheelOverlay : public Node {
 public:
-    explicit LuckyWheelOverlay(MainMenu& menu) : ColorRect(Color{0, 0, 0, 0.85f}, "LuckyWheel"), menu_(menu) {}
+    LuckyWheelOverlay(MainMenu& menu, ColorRect& dimmer) : Node("WheelState"), menu_(menu), dimmer_(&dimmer) {}
 
     void ready() override {
         build();
@@ -59,13 +60,11 @@ public:
         });
     }
 
-    void exit_tree() override {
-        menu_.current_wheel_status_callback = nullptr;
-        ColorRect::exit_tree();
-    }
+    void exit_tree() override { menu_.current_wheel_status_callback = nullptr; }
 
 private:
     MainMenu& menu_;
+    Handle<ColorRect> dimmer_;
     Label* status_ = nullptr;
     Label* countdown_ = nullptr;
     WheelDrawing* wheel_ = nullptr;
@@ -84,15 +83,16 @@ private:
     void on_video_spin_granted();
     void perform_spin(WheelSpinKind kind);
     void on_spin_finished(int64_t coins);
+    void close() {
+        if (dimmer_) dimmer_->queue_free();
+    }
 };
 
 void LuckyWheelOverlay::build() {
     const ThemeRecord& theme = *menu_.active_theme;
-    const OverlayFrame frame = frame_overlay(*this, accent_panel_look(theme, 0.96f, 720, 24, {20, 18, 20, 18}));
-
+    VBoxContainer* column = menu_.add_dialog_column(*dimmer_, accent_panel_look(theme, 24, {20, 18, 20, 18}),
+                                                    overlay_width(0.96f, 720), 10);
     const std::shared_ptr<Font>& font = menu_.custom_font;
-    auto* column = frame.panel->make_child<VBoxContainer>("Content");
-    column->add_theme_constant_override("separation", 10);
     Label* title = add_label(*column, "Title", menu_.LANG("LUCKY_WHEEL_TITLE"), {44, WHITE}, font);
     status_ = add_label(*column, "Status", {}, {25, WHITE}, font);
     countdown_ = add_label(*column, "Countdown", {}, {20, WHITE}, font);
@@ -121,7 +121,7 @@ void LuckyWheelOverlay::build() {
     close_btn_->add_theme_color_override("font_pressed_color", WHITE);
     close_btn_->pressed.connect(this, [this] {
         global().play_click();
-        if (!spinning_) queue_free();
+        if (!spinning_) close();
     });
 }
 
@@ -191,7 +191,7 @@ void LuckyWheelOverlay::on_spin_pressed() {
         case WheelOffer::VideoSpinsLeft: {
             // Without the service the continuation has run (and enabled the buttons) by the
             // time this returns; the next one-second tick enables them again.
-            auto reward = wheel_video_reward(Bound<>(this, [this] { on_video_spin_granted(); }));
+            auto reward = wheel_video_reward(Bound<>(dimmer_.get(), [this] { on_video_spin_granted(); }));
             if (menu_._show_admob_rewarded_for_wheel(std::move(reward))) {
                 set_buttons_disabled(true);
             } else {
@@ -199,7 +199,7 @@ void LuckyWheelOverlay::on_spin_pressed() {
             }
             break;
         }
-        case WheelOffer::NothingLeft: queue_free(); break;
+        case WheelOffer::NothingLeft: close(); break;
     }
 }
 
@@ -246,7 +246,8 @@ void MainMenu::_open_lucky_wheel() {
     Global& g = global();
     g.play_click();
     g.check_daily_reset();
-    add_child(std::make_unique<LuckyWheelOverlay>(*this));
+    ColorRect* dimmer = add_dimmer(0.85f, "LuckyWheel");
+    dimmer->add_child(std::make_unique<LuckyWheelOverlay>(*this, *dimmer));
 }
 
 }  // namespace zf

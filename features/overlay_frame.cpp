@@ -1,4 +1,4 @@
-// The frame of the reward overlays and their raised buttons.
+// Panel looks and raised buttons of the reward overlays.
 #include "features/overlay_frame.h"
 
 #include <algorithm>
@@ -8,37 +8,15 @@
 
 namespace zf {
 
-OverlayPanelLook accent_panel_look(const ThemeRecord& theme, float width_share, float max_width, float corner,
-                                   BoxSides margins) {
-    return {.width_share = width_share,
-            .max_width = max_width,
-            .fill = theme.bg_bottom.darkened(0.15f),
-            .border = theme.accent,
-            .border_width = {3, 3, 3, 5},
-            .corner = corner,
-            .shadow = Color::rgba8(0, 0, 0, 180),
-            .shadow_size = 30,
-            .margins = margins};
+float overlay_width(float width_share, float max_width) {
+    return std::min(gui_viewport_size().x * width_share, max_width);
 }
 
-OverlayFrame add_overlay_frame(Node& host, const std::string& name, float dim_opacity, const OverlayPanelLook& look) {
-    return frame_overlay(*host.make_child<ColorRect>(Color{0, 0, 0, dim_opacity}, name), look);
-}
-
-OverlayFrame frame_overlay(ColorRect& dimmer, const OverlayPanelLook& look) {
-    dimmer.set_anchors_and_offsets_preset(LayoutPreset::FullRect);
-    auto* centre = dimmer.make_child<CenterContainer>("Centre");
-    centre->set_anchors_and_offsets_preset(LayoutPreset::FullRect);
-    centre->set_mouse_filter(MouseFilter::Ignore);
-
-    auto box = flat_box(look.fill, look.border, look.border_width, look.corner, look.margins);
-    box->shadow_color = look.shadow;
-    box->shadow_size = look.shadow_size;
-    auto* panel = centre->make_child<PanelContainer>("Panel");
-    panel->add_theme_style_override("panel", box);
-    const float width = std::min(gui_viewport_size().x * look.width_share, look.max_width);
-    panel->set_custom_minimum_size({width, 0});
-    return {&dimmer, panel, width};
+std::shared_ptr<StyleBoxFlat> accent_panel_look(const ThemeRecord& theme, float corner, BoxSides margins) {
+    auto look = flat_box(theme.bg_bottom.darkened(0.15f), theme.accent, {3, 3, 3, 5}, corner, margins);
+    look->shadow_color = Color::rgba8(0, 0, 0, 180);
+    look->shadow_size = 30;
+    return look;
 }
 
 void restyle_overlay_button(Button& button, const OverlayButtonLook& look) {

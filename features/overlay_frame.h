@@ -1,6 +1,6 @@
-// The frame every reward overlay of the menu is built in: a full-screen dimmer that takes
-// every touch, holding a panel centred on the screen; and the raised buttons they carry.
-// Closing an overlay frees the dimmer with everything in it.
+// What the reward overlays add to the menu's dialog parts (MainMenu::add_dimmer and
+// add_dialog_column): the least width of a panel, the quests' and the wheel's panel look, and
+// the raised buttons they carry.
 #pragma once
 
 #include <memory>
@@ -14,39 +14,15 @@
 namespace zf {
 
 class Button;
-class ColorRect;
 class Font;
 class Node;
-class PanelContainer;
 
-struct OverlayPanelLook {
-    float width_share = 0.92f;  // the panel is at least this share of the screen width ...
-    float max_width = 500;      // ... or this wide, whichever is less
-    Color fill;
-    Color border;
-    BoxSides border_width;
-    float corner = 22;
-    Color shadow{0, 0, 0, 0.7f};
-    float shadow_size = 30;
-    BoxSides margins;
-};
+// A panel at least this share of the screen width, or max_width wide, whichever is less.
+float overlay_width(float width_share, float max_width);
 
 // The quests' and the wheel's panel: the theme's bg_bottom darkened by 0.15 with an accent
 // border (3 px, 5 at the bottom) and a black shadow.
-OverlayPanelLook accent_panel_look(const ThemeRecord& theme, float width_share, float max_width, float corner,
-                                   BoxSides margins);
-
-struct OverlayFrame {
-    ColorRect* dimmer;
-    PanelContainer* panel;
-    float panel_width;  // its least width
-};
-
-// A dimmer of the given opacity over the whole host, added as its newest child so that it
-// lies above everything the host shows now, with the panel in its centre.
-OverlayFrame add_overlay_frame(Node& host, const std::string& name, float dim_opacity, const OverlayPanelLook& look);
-// The same for a dimmer the caller made (an overlay that is its own dimmer) and has added.
-OverlayFrame frame_overlay(ColorRect& dimmer, const OverlayPanelLook& look);
+std::shared_ptr<StyleBoxFlat> accent_panel_look(const ThemeRecord& theme, float corner, BoxSides margins);
 
 // The raised look's settings of one button of an overlay.
 struct OverlayButtonLook {

@@ -73,7 +73,7 @@ void add_sub_pill(Node& column, const ThemeRecord& theme, const std::string& sub
 }
 
 // Grows from 80 % about a point near the top and fades in, both overshooting a little.
-void pop_in(PanelContainer& panel, float width) {
+void pop_in(Control& panel, float width) {
     panel.set_pivot({width / 2, POP_PIVOT_Y});
     panel.set_scale({POP_START_SCALE, POP_START_SCALE});
     panel.set_opacity(0);
@@ -94,20 +94,13 @@ void MainMenu::_show_prize_dialog(const std::string& title_txt, const std::strin
     g.play_goal_music();
     const ThemeRecord& theme = *active_theme;
 
-    const OverlayPanelLook look{.width_share = 0.92f,
-                                .max_width = 500,
-                                .fill = theme.bg_bottom.darkened(0.25f),
-                                .border = GOLD.with_alpha(230 / 255.0f),
-                                .border_width = {2, 2.5f, 2, 6},
-                                .corner = 26,
-                                .shadow = Color::rgba8(0, 0, 0, 220),
-                                .shadow_size = 45,
-                                .margins = {38, 32, 38, 30}};
-    const OverlayFrame frame = add_overlay_frame(*this, "PrizeDialog", 0.88f, look);
-
-    auto* column = frame.panel->make_child<VBoxContainer>("Content");
-    column->add_theme_constant_override("separation", 16);
-    column->set_alignment(BoxAlignment::Center);
+    auto look = flat_box(theme.bg_bottom.darkened(0.25f), GOLD.with_alpha(230 / 255.0f), {2, 2.5f, 2, 6}, 26,
+                         {38, 32, 38, 30});
+    look->shadow_color = Color::rgba8(0, 0, 0, 220);
+    look->shadow_size = 45;
+    ColorRect* dimmer = add_dimmer(0.88f, "PrizeDialog");  // above everything, an open wheel included
+    const float width = overlay_width(0.92f, 500);
+    VBoxContainer* column = add_dialog_column(*dimmer, look, width, 16);
     Label* title = add_label(*column, "Title", title_txt,
                              {44, Color::rgba8(255, 235, 140), 0, {}, Color::rgba8(180, 100, 0, 200), 3}, custom_font);
     add_coin(*column);
@@ -126,12 +119,12 @@ void MainMenu::_show_prize_dialog(const std::string& title_txt, const std::strin
                                        .pad_y = 12};
     Button* close = add_overlay_button(*column, "CloseButton", reward_text(g.current_lang, "PRIZE_CLOSE"),
                                        close_look, custom_font);
-    Handle<ColorRect> dialog(frame.dimmer);
+    Handle<ColorRect> dialog(dimmer);
     close->pressed.connect(this, [dialog] {
         global().play_click();
         if (dialog) dialog->queue_free();  // its animations end with it
     });
-    pop_in(*frame.panel, frame.panel_width);
+    pop_in(*static_cast<Control*>(column->parent()), width);
 }
 
 }  // namespace zf

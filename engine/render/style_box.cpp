@@ -221,13 +221,20 @@ Contours& scratch_contours() {
     return c;
 }
 
+// A shadow that is not offset lies wholly under an opaque body, so only its fade shows: its
+// solid part is left out, which spares a big panel filling its whole area a second time.
+bool body_hides_shadow(const StyleBoxFlat& s, const BoxLayout& l) {
+    return s.shadow_offset.x == 0 && s.shadow_offset.y == 0 && s.draw_center && s.bg_color.a >= 1.0f &&
+           (!l.has_border || s.border_color.a >= 1.0f);
+}
+
 void draw_shadow(const StyleBoxFlat& s, const BoxLayout& l, BoxWriter& out) {
     const float fade = std::max(non_negative(s.shadow_size), s.anti_aliased ? FEATHER : 0.0f);
     Contours& c = scratch_contours();
     const ContourShape solid_shape = grown_shape(l, s.shadow_offset, 0, {});
     build_contour(l, solid_shape, c.a);
     const uint32_t solid = out.contour(c.a, s.shadow_color.packed());
-    out.fill(l, solid_shape, solid, c.a, s.shadow_color.packed());
+    if (!body_hides_shadow(s, l)) out.fill(l, solid_shape, solid, c.a, s.shadow_color.packed());
     if (fade <= 0) return;
     build_contour(l, grown_shape(l, s.shadow_offset, fade, {}), c.b);
     out.strip(solid, c.a, out.contour(c.b, s.shadow_color.with_alpha(0).packed()), c.b);

@@ -325,6 +325,28 @@ TEST(StyleBoxFlatShadow, FadesOutwardFromTheOffsetBox) {
     EXPECT_EQ(over.vertices[over.indices.back()].color, BG.packed());
 }
 
+TEST(StyleBoxFlatShadow, UnderAnOpaqueBoxOnlyTheFadeIsDrawn) {
+    // Not offset, the shadow's solid part lies wholly under the box: filling it would be wasted.
+    StyleBoxFlat s = hard_box();
+    s.shadow_color = {0, 0, 0, 0.5f};
+    s.shadow_size = 8;
+    DrawList opaque;
+    s.draw(opaque, BOX);
+    expect_well_formed(opaque);
+    EXPECT_NEAR(area_in(opaque, &s.shadow_color), 0.0, 1e-6);
+    expect_rect_near(bounds(opaque), {BOX.x - 8, BOX.y - 8, BOX.w + 16, BOX.h + 16});
+
+    // A box that shows what lies beneath, or a shadow offset from it, keeps the solid part.
+    for (bool see_through : {true, false}) {
+        StyleBoxFlat t = s;
+        if (see_through) t.bg_color = BG.with_alpha(0.5f);
+        else t.shadow_offset = {0, 4};
+        DrawList dl;
+        t.draw(dl, BOX);
+        EXPECT_GT(area_in(dl, &t.shadow_color), 5000.0) << see_through;
+    }
+}
+
 struct ExpandCase {
     std::string name;
     BoxSides expand;
