@@ -201,7 +201,7 @@ constexpr TextRow MENU_TEXT_ROWS[] = {
      {{"Bugünlük çevirme hakkın bitti! Yarın tekrar gel.", "No spins left today! Come back tomorrow.",
        "¡Sin giros hoy! Vuelve mañana.", "Sem giros hoje! Volte amanhã.", "Nessun giro rimasto oggi! Torna domani."}}},
     {"REMAINING_AD_SPINS",
-     {{"Kalan Video Hakkı", "Video Spins Left", "Giros con Vídeo Restantes", "Giros com Vídeo Restantes",
+     {{"Kalan Video Hakkı", "Remaining Ad Spins", "Giros con Vídeo Restantes", "Giros com Vídeo Restantes",
        "Giri con Video Rimasti"}}},
     // Exit confirmation
     {"EXIT_CONFIRM",
