@@ -9,6 +9,7 @@
 #include "engine/ui/ui.h"
 #include "features/overlay_frame.h"
 #include "features/quest_cards.h"
+#include "kit/game_images.h"
 #include "kit/labels.h"
 #include "menu/main_menu.h"
 #include "state/daily_quests.h"
@@ -44,8 +45,7 @@ Button* add_claim_button(MainMenu& menu, Node& row, QuestButtonState state) {
             look.text = Color::rgba8(100, 255, 120);
             look.face = Color::rgba8(30, 80, 40, 200);
             look.bottom = Color::rgba8(15, 50, 25);
-            const std::string checkmark = files_game_root() + "checkmark_icon.svg";
-            if (image_exists(checkmark)) icon = texture_load_cached(checkmark);
+            icon = optional_game_image("checkmark_icon.svg");
             break;
         }
         case QuestButtonState::Claimable:

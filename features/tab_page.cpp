@@ -108,13 +108,6 @@ Button* add_menu_button(Node& parent, const MainMenu& menu, const std::string& t
     return button;
 }
 
-TextureId game_image(const std::string& image) { return texture_load_cached(files_game_root() + image); }
-
-TextureId optional_game_image(const std::string& image) {
-    const std::string path = files_game_root() + image;
-    return image_exists(path) ? texture_load_cached(path) : 0;
-}
-
 Control* add_icon(Node& parent, TextureId image, Vec2 size, const std::string& name) {
     if (!image) return nullptr;
     auto* icon = parent.make_child<TextureRect>(image, name);

@@ -10,6 +10,7 @@
 #include "engine/core/types.h"
 #include "engine/render/style_box.h"
 #include "engine/render/texture.h"
+#include "kit/game_images.h"
 #include "kit/labels.h"
 
 namespace zf {
@@ -51,11 +52,6 @@ Label* add_menu_label(Node& parent, const MainMenu& menu, const std::string& tex
 // it its look (apply_3d_style_to_button).
 Button* add_menu_button(Node& parent, const MainMenu& menu, const std::string& text, float size, Color color,
                         Vec2 min_size, const std::string& name = {});
-
-// An image at the game root; 0 (with a console line) when it is missing.
-TextureId game_image(const std::string& image);
-// An image the page can do without: 0, silently, when it is missing.
-TextureId optional_game_image(const std::string& image);
 
 // The image drawn at most size, kept in proportion and centred; nothing (nullptr) for 0.
 Control* add_icon(Node& parent, TextureId image, Vec2 size, const std::string& name = {});

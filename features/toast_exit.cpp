@@ -7,6 +7,7 @@
 #include "engine/core/tween.h"
 #include "engine/platform/device.h"
 #include "engine/ui/ui.h"
+#include "features/overlay_frame.h"
 #include "kit/raised_button.h"
 #include "menu/main_menu.h"
 #include "state/global.h"
@@ -41,7 +42,7 @@ void MainMenu::_show_toast(const std::string& text) {
     auto* centre = strip->make_child<CenterContainer>("Centre");
     centre->set_anchors_and_offsets_preset(LayoutPreset::TopWide);
     auto* panel = centre->make_child<PanelContainer>("Panel");
-    const float width = std::min(gui_viewport_size().x * TOAST_WIDTH_SHARE, TOAST_MAX_WIDTH);
+    const float width = overlay_width(TOAST_WIDTH_SHARE, TOAST_MAX_WIDTH);
     panel->set_custom_minimum_size({width, 0});
     auto look = flat_box(theme.bg_bottom.darkened(0.12f), theme.accent, {2, 2, 2, 3}, 22, {28, 14, 28, 14});
     look->shadow_color = Color{0, 0, 0, 0.5f};

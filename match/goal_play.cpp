@@ -27,7 +27,6 @@ constexpr int GOAL_VIBRATION_MS = 500;
 constexpr int BANNER_OUTLINE = 3;
 constexpr double GOAL_COOLDOWN_SECONDS = 1.0;
 
-
 Color pick_from(const std::vector<Color>& colors) {
     return colors[static_cast<size_t>(rand_int(0, static_cast<int64_t>(colors.size()) - 1))];
 }

@@ -7,6 +7,7 @@
 #include "engine/platform/files.h"
 #include "engine/render/texture.h"
 #include "engine/ui/control.h"
+#include "kit/game_images.h"
 #include "menu/main_menu.h"
 #include "state/ball_skins.h"
 #include "state/content/hats.h"
@@ -64,9 +65,7 @@ bool wears_hat(const Global& g, const std::string& team, const TeamRecord& recor
 void draw_hat(DrawList& list, Vec2 centre, const Global& g) {
     const HatRecord* hat = find_hat(g.equipped_hat);
     if (!hat) return;
-    const std::string path = files_game_root() + std::string(hat->texture_path);
-    if (!image_exists(path)) return;
-    const TextureId texture = texture_load_cached(path);
+    const TextureId texture = optional_game_image(std::string(hat->texture_path));
     if (!texture) return;
     const HatSize sized = hat_size(hat->id);
     const float top = centre.y - BALL_RADIUS - sized.size.y + sized.overlap;

@@ -13,6 +13,7 @@
 #include "engine/platform/files.h"
 #include "engine/render/texture.h"
 #include "engine/ui/ui.h"
+#include "kit/game_images.h"
 #include "kit/labels.h"
 #include "kit/raised_button.h"
 #include "menu/main_menu.h"
@@ -197,9 +198,8 @@ void build_account_section(MainMenu& menu, VBoxContainer& content) {
     inside->set_anchors_and_offsets_preset(LayoutPreset::FullRect);
     inside->set_alignment(BoxAlignment::Center);
     inside->set_mouse_filter(MouseFilter::Ignore);
-    const std::string logo = files_game_root() + "google_play_logo.svg";
-    if (image_exists(logo)) {
-        auto* icon = inside->make_child<TextureRect>(texture_load_cached(logo), "Icon");
+    if (const TextureId logo = optional_game_image("google_play_logo.svg")) {
+        auto* icon = inside->make_child<TextureRect>(logo, "Icon");
         icon->set_expand(true);
         icon->set_stretch_mode(StretchMode::KeepAspectCentered);
         icon->set_custom_minimum_size({26, 26});

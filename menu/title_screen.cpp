@@ -13,6 +13,7 @@
 #include "engine/platform/game_services.h"
 #include "engine/render/texture.h"
 #include "engine/ui/ui.h"
+#include "kit/game_images.h"
 #include "menu/title_backdrop.h"
 #include "menu/title_looks.h"
 #include "menu/studio_pages.h"
@@ -38,11 +39,6 @@ constexpr float CORNER_MARGIN = 18;
 const Color TITLE_SHADOW{0, 0, 0, 0.55f};
 const Color VERSION_COLOUR = Color::rgba8(140, 160, 180, 128);
 const Color LOGO_HALO_WARM = Color::rgba8(255, 230, 130, 20);
-
-TextureId image_if_there(const std::string& name) {
-    const std::string path = files_game_root() + name;
-    return image_exists(path) ? texture_load_cached(path) : 0;
-}
 
 Control* full_screen(Control* control) {
     control->set_anchors_and_offsets_preset(LayoutPreset::FullRect);
@@ -89,10 +85,10 @@ void TitleScreen::ready() {
 
 void TitleScreen::choose_images() {
     for (const char* name : LOGO_FILES) {
-        logo_texture = image_if_there(name);
+        logo_texture = optional_game_image(name);
         if (logo_texture) break;
     }
-    studio_texture = image_if_there(STUDIO_LOGO_FILE);
+    studio_texture = optional_game_image(STUDIO_LOGO_FILE);
 }
 
 void TitleScreen::connect_sign_in_client() {
@@ -204,7 +200,7 @@ void TitleScreen::build_corner_controls() {
     lang_btn = make_child<Button>("", "LanguageButton");
     lang_btn->set_custom_minimum_size({64, 48});
     apply_language_look(*lang_btn, *active_theme);
-    lang_btn->set_icon(image_if_there(LANGUAGE_ICON));
+    lang_btn->set_icon(optional_game_image(LANGUAGE_ICON));
     lang_btn->set_anchors_and_offsets_preset(LayoutPreset::TopRight, {CORNER_MARGIN, CORNER_MARGIN});
     lang_btn->pressed.connect(this, [this] { _cycle_language(); });
 

@@ -14,6 +14,7 @@
 #include "engine/platform/game_services.h"
 #include "engine/render/texture.h"
 #include "engine/ui/ui.h"
+#include "kit/game_images.h"
 #include "menu/title_looks.h"
 #include "menu/title_screen.h"
 #include "menu/title_texts.h"
@@ -120,13 +121,13 @@ void TitleScreen::_update_gp_btn_text(const std::string& new_text, const std::st
     }
     if (new_icon_path.empty()) return;
     auto* icon = gp_btn->get_node_as<TextureRect>("GPHBox/GPIcon");
-    const std::string path = files_game_root() + new_icon_path;
-    if (!icon || !image_exists(path)) {
+    const TextureId image = icon ? optional_game_image(new_icon_path) : 0;
+    if (!image) {
         // Without the platform's logo the text stands alone, centred.
         if (icon) icon->set_visible(false);
         return;
     }
-    icon->set_texture(texture_load_cached(path));
+    icon->set_texture(image);
     icon->set_visible(true);
 }
 

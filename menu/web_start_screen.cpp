@@ -9,6 +9,7 @@
 #include "engine/ui/ui.h"
 #include "menu/studio_pages.h"
 #include "menu/title_texts.h"
+#include "state/loading_card.h"
 #include "state/content/themes.h"
 #include "state/global.h"
 
@@ -31,9 +32,7 @@ std::shared_ptr<Font> display_font() {
 // The saved theme's background; a name this build does not know (from another build of the
 // game) shows the default theme's.
 Color background_colour(const std::string& theme_name) {
-    const ThemeRecord* theme = find_theme(theme_name);
-    if (!theme) theme = find_theme(DEFAULT_THEME);
-    return theme->bg_bottom;
+    return theme_or_default(theme_name).bg_bottom;
 }
 
 Label* add_label(Control& parent, const char* name, const std::string& text, const std::shared_ptr<Font>& font,
