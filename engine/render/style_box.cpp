@@ -14,12 +14,18 @@
 // without border) are left out.
 // Corner detail 0 picks the segments per corner from the largest radius, so that the outline
 // strays at most CORNER_TOLERANCE from the true curve.
+// A drawer that fades per pixel gets most boxes as layers of exact rounded rectangles instead
+// (see round_box.h): the shadow, the box in its border colour, and the fill inside the border
+// on top of it, fading into the border over the same pixel the polygon's inner feather covers.
+// A box without a rounded corner (its polygon has no curve to stray from), an outline without
+// fill, hard edges and a translucent fill inside uneven corners keep the polygon.
 #include "engine/render/style_box.h"
 
 #include <cmath>
 #include <vector>
 
 #include "engine/render/draw_list_writer.h"
+#include "engine/render/round_box.h"
 
 namespace zf {
 
@@ -92,9 +98,7 @@ BoxLayout layout_box(const StyleBoxFlat& s, const Rect& rect) {
 
 // One contour: its rectangle, the radii of its corners on each axis and, for square corners,
 // how far along each side the extra points sit.
-struct ContourShape {
-    Rect rect;
-    float rx[4] = {}, ry[4] = {};
+struct ContourShape : RoundedRect {
     BoxSides notch;
 };
 
@@ -279,6 +283,18 @@ void draw_outer_feather(const StyleBoxFlat& s, const std::vector<Vec2>& edge, co
     }
 }
 
+// How far the fill keeps inside the border's inner edge: the feather from the border into the
+// fill, only on sides that have a border.
+BoxSides fill_inset(const BoxLayout& l, const ContourShape& inner) {
+    auto feather_width = [](float border_width, float room) {
+        return border_width > 0 ? std::min(FEATHER, room * 0.5f) : 0.0f;
+    };
+    const BoxSides& b = l.border;
+    const Rect& ir = inner.rect;
+    return {feather_width(b.left, ir.w), feather_width(b.top, ir.h), feather_width(b.right, ir.w),
+            feather_width(b.bottom, ir.h)};
+}
+
 void draw_body(const StyleBoxFlat& s, const BoxLayout& l, BoxWriter& out) {
     Contours& c = scratch_contours();
     std::vector<Vec2>& edge = c.a;
@@ -309,24 +325,51 @@ void draw_body(const StyleBoxFlat& s, const BoxLayout& l, BoxWriter& out) {
         if (s.draw_center) out.fill(l, inner_shape, out.contour(inner, fill), inner, fill);
         return;
     }
-    // Feather from the border into the fill (or to nothing), only on sides that have a border.
-    const BoxSides& b = l.border;
-    auto feather_width = [](float border_width, float room) {
-        return border_width > 0 ? std::min(FEATHER, room * 0.5f) : 0.0f;
-    };
-    const Rect& ir = inner_shape.rect;
-    const BoxSides inset{feather_width(b.left, ir.w), feather_width(b.top, ir.h), feather_width(b.right, ir.w),
-                         feather_width(b.bottom, ir.h)};
     std::vector<Vec2>& core = c.c;
-    const ContourShape core_shape = shrunk_shape(inner_shape, inset);
+    const ContourShape core_shape = shrunk_shape(inner_shape, fill_inset(l, inner_shape));
     build_contour(l, core_shape, core);
     const uint32_t core_first = out.contour(core, s.draw_center ? fill : s.border_color.with_alpha(0).packed());
     out.strip(inner_first, inner, core_first, core);
     if (s.draw_center) out.fill(l, core_shape, core_first, core, fill);
 
+    const BoxSides& b = l.border;
     const BoxSides notch{b.left + FEATHER, b.top + FEATHER, b.right + FEATHER, b.bottom + FEATHER};
     build_contour(l, grown_shape(l, {}, FEATHER, notch), c.d);
     draw_outer_feather(s, edge, inner, c.d, out);
+}
+
+// The layers of an exact box. The border is a band from the edge to the fill's own edge,
+// where the fill is whole, so the fill drawn over it blends into it over the feather alone; in
+// a corner whose inner edge is a quarter ellipse the band reaches in to the circle inside it,
+// under the fill. A translucent fill would show the border through it there, so such a box
+// keeps its polygon unless its inner corners are round to within a pixel. False when the box
+// is left to the polygon.
+bool draw_exact(const StyleBoxFlat& s, const BoxLayout& l, bool shadow, DrawList& dl) {
+    const bool rounded = l.round(0) || l.round(1) || l.round(2) || l.round(3);
+    if (stroke_fade() != StrokeFade::PerPixel || !s.anti_aliased || !s.draw_center || !rounded) return false;
+    const ContourShape edge = grown_shape(l, {}, 0, {});
+    const ContourShape inner = shrunk_shape(edge, l.border);
+    const BoxSides inset = fill_inset(l, inner);
+    const ContourShape fill = shrunk_shape(inner, inset);
+    bool round_inside = true;
+    for (int k = 0; k < 4; ++k) round_inside = round_inside && std::fabs(fill.rx[k] - fill.ry[k]) <= FEATHER;
+    if (l.has_border && s.bg_color.a < 1.0f && !round_inside) return false;
+
+    if (shadow) {
+        const float fade = std::max(non_negative(s.shadow_size), FEATHER);
+        draw_rounded_rect(dl, grown_shape(l, s.shadow_offset, 0, {}), fade, s.shadow_color, body_hides_shadow(s, l));
+    }
+    if (!l.has_border) {
+        draw_rounded_rect(dl, edge, FEATHER, s.bg_color);
+        return true;
+    }
+    EdgeBand band;
+    for (Side side : {Side::Left, Side::Top, Side::Right, Side::Bottom})
+        band.depth[int(side)] = l.border[side] > 0 ? l.border[side] + inset[side] : 0;
+    for (int k = 0; k < 4; ++k) band.inner_radius[k] = std::min(fill.rx[k], fill.ry[k]);
+    draw_rounded_rect(dl, edge, FEATHER, s.border_color, false, &band);
+    draw_rounded_rect(dl, fill, FEATHER, s.bg_color);
+    return true;
 }
 
 }  // namespace
@@ -347,6 +390,7 @@ void StyleBoxFlat::draw(DrawList& dl, const Rect& rect) const {
     if (!(l.box.w > 0 && l.box.h > 0) || !std::isfinite(l.box.x + l.box.y + l.box.w + l.box.h)) return;
     const bool shadow = shadow_color.a > 0 && (shadow_size > 0 || shadow_offset.x != 0 || shadow_offset.y != 0);
     if (!shadow && !draw_center && !l.has_border) return;
+    if (draw_exact(*this, l, shadow, dl)) return;
     // Room for every contour and feather run, and the four corner centres of each fill.
     const size_t n = l.point_count;
     BoxWriter out(dl, 9 * n + 12, 30 * n + 72);

@@ -1,5 +1,6 @@
 // Style boxes, checked through the geometry they emit: areas per colour, vertex positions and
-// alpha, and the margins they report.
+// alpha, and the margins they report. The feather tests look at the polygon a drawer that
+// blends vertex colours gets; the per-pixel form is compared with it in round_box_test.cpp.
 #include "engine/render/style_box.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +92,16 @@ void expect_well_formed(const DrawList& dl) {
     for (const DrawCommand& cmd : dl.commands) total += cmd.index_count;
     EXPECT_EQ(total, dl.indices.size());
 }
+
+// Draws with the polygon form for as long as it lives.
+class PolygonScope {
+public:
+    PolygonScope() : saved_(stroke_fade()) { set_stroke_fade(StrokeFade::VertexLanes); }
+    ~PolygonScope() { set_stroke_fade(saved_); }
+
+private:
+    StrokeFade saved_;
+};
 
 StyleBoxFlat hard_box() {
     StyleBoxFlat s;
@@ -249,6 +260,7 @@ TEST(StyleBoxFlatShape, CornerDetailFollowsTheRadiusUnlessSet) {
 }
 
 TEST(StyleBoxFlatShape, AntiAliasingFeathersOnePixelOutward) {
+    PolygonScope polygon;
     for (bool smooth : {false, true}) {
         SCOPED_TRACE(smooth);
         StyleBoxFlat s = hard_box();
@@ -285,6 +297,7 @@ TEST(StyleBoxFlatShape, AntiAliasingFeathersOnePixelOutward) {
 // included, has the fill colour; below it the border colour. So the sides feather in the fill
 // colour down to the border and in the border colour past it.
 TEST(StyleBoxFlatShape, FeatherColourFollowsTheEdgeInside) {
+    PolygonScope polygon;
     StyleBoxFlat s = hard_box();
     s.anti_aliased = true;
     s.border_width = {0, 0, 0, 6};
