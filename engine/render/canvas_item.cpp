@@ -38,6 +38,7 @@ const DrawList& CanvasItem::recorded() {
         draw(recorded_);
         on_draw.emit(recorded_);
         recorded_bounds_ = vertex_bounds(recorded_);
+        recorded_opaque_count_ = std::clamp(opaque_rects(recorded_opaque_), 0, 2);
     }
     return recorded_;
 }

@@ -12,6 +12,8 @@
 // to child like positions do.
 #pragma once
 
+#include <span>
+
 #include "engine/core/node.h"
 #include "engine/core/signal.h"
 #include "engine/core/types.h"
@@ -51,6 +53,11 @@ public:
     // The box around every vertex of the recorded drawing, in local coordinates (empty
     // when nothing is drawn); valid after recorded().
     const Rect& recorded_bounds() const { return recorded_bounds_; }
+    // What of the recorded drawing is opaque (see opaque_rects); valid after recorded().
+    std::span<const Rect> recorded_opaque() const { return {recorded_opaque_, size_t(recorded_opaque_count_)}; }
+    // Rectangles, in local coordinates, that the item's drawing covers with opaque pixels, so
+    // that items wholly beneath one need not be drawn: how many were written (at most two).
+    virtual int opaque_rects(Rect* /*out*/) const { return 0; }
 
     // Local transform relative to the parent canvas item (or layer).
     virtual Transform2D local_transform() const { return {}; }
@@ -71,6 +78,8 @@ private:
     bool redraw_requested_ = true;
     DrawList recorded_;
     Rect recorded_bounds_{};
+    Rect recorded_opaque_[2]{};
+    int recorded_opaque_count_ = 0;
 };
 
 // A 2D node placed by position and scale.

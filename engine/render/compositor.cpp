@@ -55,10 +55,55 @@ const std::vector<CanvasEntry>& Compositor::entries() {
     return entries_;
 }
 
+// A rectangle with a negative size (a mirroring scale) turned the right way round.
+static Rect upright(Rect r) {
+    if (r.w < 0) r.x += r.w, r.w = -r.w;
+    if (r.h < 0) r.y += r.h, r.h = -r.h;
+    return r;
+}
+
+static bool contains(const Rect& outer, const Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+// Walking from the front, marks the items whose drawing lies wholly beneath the opaque part
+// of an item drawn after them (an open dialog's panel over the page), so they are not sent.
+// Only untinted opacity counts, and only the larger opaque rectangles are kept.
+void Compositor::find_hidden() {
+    constexpr size_t MAX_OCCLUDERS = 8;
+    constexpr float MIN_OCCLUDER_AREA = 64 * 64;
+    hidden_.assign(entries_.size(), false);
+    occluders_.clear();
+    for (size_t i = entries_.size(); i-- > 0;) {
+        const CanvasEntry& e = entries_[i];
+        CanvasItem* item = e.item.get();
+        const DrawList& drawing = item->recorded();
+        if (drawing.empty()) continue;
+        Rect bounds = upright(e.transform.apply(item->recorded_bounds()));
+        if (e.clipped) bounds = bounds.intersect(e.clip);
+        for (const Rect& occluder : occluders_) {
+            if (!contains(occluder, bounds)) continue;
+            hidden_[i] = true;
+            break;
+        }
+        if (hidden_[i] || (e.modulate * item->self_modulate()).a < 1.0f) continue;
+        for (const Rect& opaque : item->recorded_opaque()) {
+            Rect screen = upright(e.transform.apply(opaque));
+            if (e.clipped) screen = screen.intersect(e.clip);
+            if (screen.w * screen.h >= MIN_OCCLUDER_AREA && occluders_.size() < MAX_OCCLUDERS)
+                occluders_.push_back(screen);
+        }
+    }
+}
+
 void Compositor::build(Node& root, DrawList& out) {
     order(root);
+    find_hidden();
     out.clear();
-    for (CanvasEntry& e : entries_) {
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        if (hidden_[i]) continue;
+        CanvasEntry& e = entries_[i];
         CanvasItem* item = e.item.get();
         const DrawList& drawing = item->recorded();
         if (drawing.empty()) continue;

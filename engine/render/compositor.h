@@ -4,7 +4,8 @@
 // inherited tint, clip rectangle, layer and z index; sorts them (layers ascending, then z,
 // then tree order); and replays each item's recorded drawing into the frame list. The same
 // ordered list, read back to front, is what pointer picking uses, so input always agrees
-// with the picture the player saw.
+// with the picture the player saw. Items wholly beneath the opaque part of an item drawn
+// after them (a dialog's panel) are not replayed.
 //
 // A frame that is not drawn (headless runs draw only the frames somebody looks at) is
 // skipped: its items are collected and sorted only when picking first asks for them, from
@@ -40,6 +41,9 @@ public:
 
 private:
     std::vector<CanvasEntry> entries_;
+    std::vector<bool> hidden_;      // by entry: wholly beneath an opaque item drawn later
+    std::vector<Rect> occluders_;   // scratch for find_hidden
+    void find_hidden();
     Handle<Node> skipped_root_;  // the tree of a skipped frame, not collected yet
     void order(Node& root);
     struct Context {

@@ -398,6 +398,18 @@ void StyleBoxFlat::draw(DrawList& dl, const Rect& rect) const {
     draw_body(*this, l, out);
 }
 
+int StyleBoxFlat::opaque_rects(const Rect& rect, Rect* out) const {
+    const BoxLayout l = layout_box(*this, rect);
+    if (!draw_center || !(bg_color.a >= 1.0f) || (l.has_border && !(border_color.a >= 1.0f))) return 0;
+    const float reach = std::max({l.radius[0], l.radius[1], l.radius[2], l.radius[3]});
+    int count = 0;
+    for (const Rect& band : {l.box.grow(0, -reach, 0, -reach), l.box.grow(-reach, 0, -reach, 0)}) {
+        if (band.w > 0 && band.h > 0 && std::isfinite(band.x + band.y + band.w + band.h)) out[count++] = band;
+        if (reach == 0) break;  // both the same
+    }
+    return count;
+}
+
 std::shared_ptr<StyleBoxFlat> flat_box(Color fill, float corner, BoxSides margins) {
     auto box = std::make_shared<StyleBoxFlat>();
     box->bg_color = fill;

@@ -50,6 +50,10 @@ public:
     virtual void draw(DrawList& dl, const Rect& rect) const = 0;
     virtual std::shared_ptr<StyleBox> clone() const = 0;
 
+    // Rectangles inside the drawing of rect that it covers with opaque pixels, for leaving out
+    // what lies wholly beneath: how many were written to out (at most two).
+    virtual int opaque_rects(const Rect& /*rect*/, Rect* /*out*/) const { return 0; }
+
     float content_margin(Side side) const;
     // The content margins added up: the least room the box needs.
     Vec2 minimum_size() const;
@@ -74,6 +78,9 @@ public:
 
     void draw(DrawList& dl, const Rect& rect) const override;
     std::shared_ptr<StyleBox> clone() const override { return std::make_shared<StyleBoxFlat>(*this); }
+    // An opaque fill (and border): the box less its corners' reach across, and the box less
+    // it down.
+    int opaque_rects(const Rect& rect, Rect* out) const override;
 
 protected:
     float default_content_margin(Side side) const override { return border_width[side]; }

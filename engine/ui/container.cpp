@@ -113,6 +113,11 @@ void PanelContainer::draw(DrawList& list) {
     if (const StyleBox* style = theme_style("panel")) style->draw(list, {0, 0, size().x, size().y});
 }
 
+int PanelContainer::opaque_rects(Rect* out) const {
+    const StyleBox* style = theme_style("panel");
+    return style ? style->opaque_rects({0, 0, size().x, size().y}, out) : 0;
+}
+
 Vec2 PanelContainer::minimum_size() const {
     const StyleBox* style = theme_style("panel");
     const Vec2 margins = style ? style->minimum_size() : Vec2{0, 0};

@@ -70,6 +70,7 @@ public:
     explicit PanelContainer(std::string name = {});
     std::string_view theme_type() const override { return "PanelContainer"; }
     void draw(DrawList& list) override;
+    int opaque_rects(Rect* out) const override;
 
 protected:
     Vec2 minimum_size() const override;

@@ -12,6 +12,7 @@ public:
     std::string_view theme_type() const override { return "Panel"; }
 
     void draw(DrawList& list) override;
+    int opaque_rects(Rect* out) const override;
 };
 
 }  // namespace zf

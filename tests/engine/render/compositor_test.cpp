@@ -1,6 +1,8 @@
 // The compositor: layers and z order, inherited tint, nested clips, and drawings culled when
-// they lie wholly outside their clip.
+// they lie wholly outside their clip or wholly beneath an opaque item.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "engine/core/engine.h"
 #include "engine/render/compositor.h"
@@ -79,6 +81,60 @@ TEST(Compositor, NestedClipsIntersectAndDrawingsOutsideTheirClipAreCulled) {
     const DrawCommand& last = frame.commands.back();
     ASSERT_TRUE(last.clipped);
     EXPECT_EQ(last.clip, (Rect{150, 150, 50, 50}));
+}
+
+}  // namespace
+}  // namespace zf
+
+namespace zf {
+namespace {
+
+// A square that tells the compositor it is opaque when its colour is.
+class OpaqueSquare : public Square {
+public:
+    OpaqueSquare(Vec2 pos, float side, Color color) : Square(pos, side, color), side_(side), opaque_(color.a >= 1) {}
+    int opaque_rects(Rect* out) const override {
+        out[0] = {0, 0, side_, side_};
+        return opaque_ ? 1 : 0;
+    }
+
+private:
+    float side_;
+    bool opaque_;
+};
+
+// Only what lies wholly beneath an opaque item drawn later, shown at full opacity, is left out.
+TEST(Compositor, DrawingsWhollyBeneathAnOpaqueItemAreNotSent) {
+    struct Case {
+        const char* name;
+        Vec2 under_at;
+        float panel_opacity;
+        Color panel_color;
+        bool under_drawn;
+    };
+    const Case cases[] = {
+        {"wholly beneath", {120, 120}, 1, BLUE, false},
+        {"beneath a fading panel", {120, 120}, 0.5f, BLUE, true},
+        {"beneath a translucent panel", {120, 120}, 1, BLUE.with_alpha(0.9f), true},
+        {"sticking out", {290, 290}, 1, BLUE, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine engine;
+        engine.root().make_child<Square>(c.under_at, 20, RED);
+        auto* panel = engine.root().make_child<OpaqueSquare>(Vec2{100, 100}, 200, c.panel_color);
+        panel->set_modulate({1, 1, 1, c.panel_opacity});
+        engine.root().make_child<Square>(Vec2{150, 150}, 20, GREEN);  // on the panel: always drawn
+        DrawList frame;
+        Compositor compositor;
+        compositor.build(engine.root(), frame);
+        const std::vector<uint32_t> colours = square_colours(frame);
+        EXPECT_EQ(std::count(colours.begin(), colours.end(), RED.packed()), c.under_drawn ? 1 : 0);
+        EXPECT_EQ(colours.back(), GREEN.packed());
+        EXPECT_EQ(colours.size(), c.under_drawn ? 3u : 2u);
+        // Picking still sees every item.
+        EXPECT_EQ(compositor.entries().size(), 3u);
+    }
 }
 
 }  // namespace

@@ -413,6 +413,28 @@ TEST(StyleBoxFlatShape, BadFieldsStayOrderly) {
     EXPECT_TRUE(none.indices.empty());
 }
 
+// The part a box covers with opaque pixels: inside its corners' reach, and only when what it
+// draws there is opaque.
+TEST(StyleBoxFlatShape, OpaqueRectIsInsideTheCornersOfAnOpaqueBox) {
+    StyleBoxFlat box = hard_box();
+    box.corner_radius = {4, 10, 2, 0};
+    box.border_width = BoxSides::all(3);
+    box.expand_margin = BoxSides::all(2);
+    Rect opaque[2];
+    ASSERT_EQ(box.opaque_rects(BOX, opaque), 2);
+    // Grown by 2, then in by the largest radius, across and down.
+    expect_rect_near(opaque[0], BOX.grow(2, -8, 2, -8));
+    expect_rect_near(opaque[1], BOX.grow(-8, 2, -8, 2));
+    box.corner_radius = {};
+    ASSERT_EQ(box.opaque_rects(BOX, opaque), 1);
+    expect_rect_near(opaque[0], BOX.grow(2, 2, 2, 2));
+    StyleBoxFlat see_through = box, faint_border = box, outline = box;
+    see_through.bg_color.a = 0.9f;
+    faint_border.border_color.a = 0.5f;
+    outline.draw_center = false;
+    for (const StyleBoxFlat& s : {see_through, faint_border, outline}) EXPECT_EQ(s.opaque_rects(BOX, opaque), 0);
+}
+
 // --- Margins, other kinds, cloning -----------------------------------------------------------
 
 struct MarginCase {
