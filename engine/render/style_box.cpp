@@ -18,7 +18,7 @@
 // (see round_box.h): the shadow, the box in its border colour, and the fill inside the border
 // on top of it, fading into the border over the same pixel the polygon's inner feather covers.
 // A box without a rounded corner (its polygon has no curve to stray from), an outline without
-// fill, hard edges and a translucent fill inside uneven corners keep the polygon.
+// fill, hard edges and a clearly translucent fill inside uneven corners keep the polygon.
 #include "engine/render/style_box.h"
 
 #include <cmath>
@@ -36,6 +36,9 @@ constexpr int MAX_CORNER_DETAIL = 64;
 constexpr float SEAM_SQ = 1e-6f;    // contour points closer than this are the same place
 constexpr float MIN_TWICE_AREA = 1e-4f;
 constexpr float CORNER_TOLERANCE = 0.25f;  // px, for automatic corner detail
+// How much of a border an exact box may show through a translucent fill: its width there
+// times the share of it the fill lets through, px.
+constexpr float BORDER_SHOWING_THROUGH = 0.35f;
 
 float non_negative(float v) { return v > 0 ? v : 0; }  // NaN counts as 0
 
@@ -341,9 +344,10 @@ void draw_body(const StyleBoxFlat& s, const BoxLayout& l, BoxWriter& out) {
 // The layers of an exact box. The border is a band from the edge to the fill's own edge,
 // where the fill is whole, so the fill drawn over it blends into it over the feather alone; in
 // a corner whose inner edge is a quarter ellipse the band reaches in to the circle inside it,
-// under the fill. A translucent fill would show the border through it there, so such a box
-// keeps its polygon unless its inner corners are round to within a pixel. False when the box
-// is left to the polygon.
+// under the fill. A translucent fill shows the border through it there, so such a box keeps
+// its polygon unless the border shows through less than the polygon's own error (how far the
+// inner corners are from round, times how much the fill lets through). False when the box is
+// left to the polygon.
 bool draw_exact(const StyleBoxFlat& s, const BoxLayout& l, bool shadow, DrawList& dl) {
     const bool rounded = l.round(0) || l.round(1) || l.round(2) || l.round(3);
     if (stroke_fade() != StrokeFade::PerPixel || !s.anti_aliased || !s.draw_center || !rounded) return false;
@@ -351,9 +355,9 @@ bool draw_exact(const StyleBoxFlat& s, const BoxLayout& l, bool shadow, DrawList
     const ContourShape inner = shrunk_shape(edge, l.border);
     const BoxSides inset = fill_inset(l, inner);
     const ContourShape fill = shrunk_shape(inner, inset);
-    bool round_inside = true;
-    for (int k = 0; k < 4; ++k) round_inside = round_inside && std::fabs(fill.rx[k] - fill.ry[k]) <= FEATHER;
-    if (l.has_border && s.bg_color.a < 1.0f && !round_inside) return false;
+    float uneven = 0;
+    for (int k = 0; k < 4; ++k) uneven = std::max(uneven, std::fabs(fill.rx[k] - fill.ry[k]));
+    if (l.has_border && (1.0f - s.bg_color.a) * uneven > BORDER_SHOWING_THROUGH) return false;
 
     if (shadow) {
         const float fade = std::max(non_negative(s.shadow_size), FEATHER);

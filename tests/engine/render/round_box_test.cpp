@@ -132,6 +132,7 @@ std::vector<BoxCase> box_cases() {
     cases.push_back({"translucent fill, round inside", flat(face.with_alpha(0.7f), 24, edge.with_alpha(0.5f), {1, 1, 1, 2}),
                      row, true});
     cases.push_back({"translucent fill, raised", flat(face.with_alpha(0.7f), 12, edge, {0, 0, 0, 6}), row, false});
+    cases.push_back({"nearly opaque fill, raised", flat(face.with_alpha(0.95f), 12, edge, {0, 0, 0, 3}), row, true});
     cases.push_back({"thin track, faint border", flat(face, 6, Color{1, 1, 1, 0.16f}, BoxSides::all(1)),
                      {10, 40, 120, 9}, true});
     StyleBoxFlat shadowed = flat(face, 14, edge, {0, 0, 0, 4});
