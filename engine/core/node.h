@@ -49,6 +49,14 @@ private:
     std::shared_ptr<NodeLife> life_;
 };
 
+// What a node is, for the walks over the whole tree that every frame makes (drawing, layout):
+// testing a flag costs nothing, where a dynamic_cast compares type names.
+enum NodeTraits : uint8_t {
+    NODE_CANVAS_ITEM = 1,   // a CanvasItem (engine/render)
+    NODE_CANVAS_LAYER = 2,  // a CanvasLayer (engine/render)
+    NODE_CONTROL = 4,       // a Control (engine/ui)
+};
+
 class Node {
 public:
     Node();
@@ -56,6 +64,8 @@ public:
     virtual ~Node();
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
+
+    uint8_t traits() const { return traits_; }
 
     // --- Names and lookup ----------------------------------------------------------------
     const std::string& name() const { return name_; }
@@ -125,8 +135,12 @@ public:
     // Input no control took (the system back request among it). Return true to consume.
     virtual bool unhandled_input(const InputEvent& /*event*/) { return false; }
 
+protected:
+    void add_traits(uint8_t traits) { traits_ |= traits; }
+
 private:
     friend class Engine;
+    uint8_t traits_ = 0;
     std::string name_;
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;

@@ -14,8 +14,8 @@ void CanvasItem::set_visible(bool v) {
 bool CanvasItem::is_visible_in_tree() const {
     if (!is_inside_tree()) return false;
     for (const Node* n = this; n; n = n->parent()) {
-        if (auto* item = dynamic_cast<const CanvasItem*>(n); item && !item->visible_) return false;
-        if (auto* layer = dynamic_cast<const CanvasLayer*>(n); layer && !layer->visible()) return false;
+        if (auto* item = as_canvas_item(n); item && !item->visible_) return false;
+        if (auto* layer = as_canvas_layer(n); layer && !layer->visible()) return false;
     }
     return true;
 }
@@ -46,9 +46,9 @@ const DrawList& CanvasItem::recorded() {
 Transform2D CanvasItem::global_transform() const {
     Transform2D xf = local_transform();
     for (const Node* n = parent(); n; n = n->parent()) {
-        if (auto* item = dynamic_cast<const CanvasItem*>(n)) {
+        if (auto* item = as_canvas_item(n)) {
             xf = item->local_transform() * xf;
-        } else if (auto* layer = dynamic_cast<const CanvasLayer*>(n)) {
+        } else if (auto* layer = as_canvas_layer(n)) {
             return layer->transform() * xf;
         }
     }

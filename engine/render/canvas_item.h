@@ -23,7 +23,8 @@ namespace zf {
 
 class CanvasItem : public Node {
 public:
-    using Node::Node;
+    CanvasItem() { add_traits(NODE_CANVAS_ITEM); }
+    explicit CanvasItem(std::string name) : Node(std::move(name)) { add_traits(NODE_CANVAS_ITEM); }
 
     bool visible() const { return visible_; }
     void set_visible(bool v);
@@ -101,7 +102,9 @@ private:
 // A drawing layer with an integer order and its own transform; cameras do not move it.
 class CanvasLayer : public Node {
 public:
-    explicit CanvasLayer(int layer = 1, std::string name = "CanvasLayer") : Node(std::move(name)), layer_(layer) {}
+    explicit CanvasLayer(int layer = 1, std::string name = "CanvasLayer") : Node(std::move(name)), layer_(layer) {
+        add_traits(NODE_CANVAS_LAYER);
+    }
 
     int layer() const { return layer_; }
     void set_layer(int l) { layer_ = l; }
@@ -135,5 +138,19 @@ public:
 private:
     Vec2 offset_{0, 0};
 };
+
+// Downcasts by trait, for the per-frame walks; null when the node is not one.
+inline CanvasItem* as_canvas_item(Node* n) {
+    return n && (n->traits() & NODE_CANVAS_ITEM) ? static_cast<CanvasItem*>(n) : nullptr;
+}
+inline const CanvasItem* as_canvas_item(const Node* n) {
+    return n && (n->traits() & NODE_CANVAS_ITEM) ? static_cast<const CanvasItem*>(n) : nullptr;
+}
+inline CanvasLayer* as_canvas_layer(Node* n) {
+    return n && (n->traits() & NODE_CANVAS_LAYER) ? static_cast<CanvasLayer*>(n) : nullptr;
+}
+inline const CanvasLayer* as_canvas_layer(const Node* n) {
+    return n && (n->traits() & NODE_CANVAS_LAYER) ? static_cast<const CanvasLayer*>(n) : nullptr;
+}
 
 }  // namespace zf

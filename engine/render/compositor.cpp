@@ -16,12 +16,12 @@ Compositor& compositor() {
 
 void Compositor::collect(Node* node, const Context& ctx) {
     Context here = ctx;
-    if (auto* layer = dynamic_cast<CanvasLayer*>(node)) {
+    if (auto* layer = as_canvas_layer(node)) {
         if (!layer->visible()) return;
         here = Context{};
         here.layer = layer->layer();
         here.transform = layer->transform();
-    } else if (auto* item = dynamic_cast<CanvasItem*>(node)) {
+    } else if (auto* item = as_canvas_item(node)) {
         if (!item->visible()) return;
         here.transform = ctx.transform * item->local_transform();
         here.modulate = ctx.modulate * item->modulate();

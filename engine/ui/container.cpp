@@ -10,7 +10,7 @@ Container::Container(std::string name) : Control(std::move(name)) { set_mouse_fi
 std::vector<Control*> Container::managed_children() const {
     std::vector<Control*> out;
     for (Node* node : children(false))
-        if (auto* child = dynamic_cast<Control*>(node); child && child->visible()) out.push_back(child);
+        if (auto* child = as_control(node); child && child->visible()) out.push_back(child);
     return out;
 }
 

@@ -36,6 +36,7 @@ Rect style_content_rect(const StyleBox* style, const Rect& box) {
 }
 
 Control::Control(std::string name) : CanvasItem(std::move(name)) {
+    add_traits(NODE_CONTROL);
     visibility_changed.connect(this, [this] {
         update_minimum_size();
         if (!visible()) release_focus();
@@ -57,7 +58,7 @@ void Control::exit_tree() {
     update_minimum_size();
 }
 
-Control* Control::parent_control() const { return dynamic_cast<Control*>(parent()); }
+Control* Control::parent_control() const { return as_control(parent()); }
 
 // --- Geometry ----------------------------------------------------------------------------
 
@@ -312,13 +313,13 @@ void Control::release_focus() {
 void Control::layout_children() {
     const Rect area = child_area();
     for (Node* node : children(true))
-        if (auto* child = dynamic_cast<Control*>(node); child && child->visible()) place_by_anchors(*child, area);
+        if (auto* child = as_control(node); child && child->visible()) place_by_anchors(*child, area);
 }
 
 void Control::layout_subtree() {
     layout_children();
     for (Node* node : children(true))
-        if (auto* child = dynamic_cast<Control*>(node); child && child->visible()) child->layout_subtree();
+        if (auto* child = as_control(node); child && child->visible()) child->layout_subtree();
 }
 
 void Control::layout_now() {

@@ -234,4 +234,7 @@ private:
     void set_rect_internal(Vec2 position, Vec2 size);
 };
 
+// Downcast by trait, for the per-frame layout walks; null when the node is not a control.
+inline Control* as_control(Node* n) { return n && (n->traits() & NODE_CONTROL) ? static_cast<Control*>(n) : nullptr; }
+
 }  // namespace zf
