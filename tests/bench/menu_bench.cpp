@@ -2,8 +2,10 @@
 //   BM_TeamPageScrolledFrameHeadlessGL  one frame of the team page with both lists showing
 //                                       every team (the largest filter) while they scroll:
 //                                       layout, compose, submit and the GPU's finish;
-//   BM_TeamPageScrolledFrameCpu         the same frame's CPU part alone (layout, compose and
-//                                       submit, the GPU's finish left out of the time);
+//   BM_TeamPageScrolledFrameCpu         the same frame's CPU part alone: compose and submit
+//                                       (the draw pass), the GPU's finish left out; the
+//                                       counter step_ms is the whole step with the ticks and
+//                                       layout before it;
 //   BM_MenuOpenToFirstFullFrame         from the change of screen to the first complete frame
 //                                       of the team page, drawn and finished;
 //   BM_LanguageChange                   a change of language (every registered control
@@ -32,16 +34,18 @@ struct MenuBench : GameBenchWorld {
     DrawList frame;
     bool drawing = false;
     bool finish_each_frame = true;
+    double draw_pass_seconds = 0;  // compose and submit of the last frame
 
     MenuBench() {
         ui_set_default_font({std::string(ZF_BUILD_DIR) + "/game/Teko-Bold.ttf"});
         drawing = backend.open(EngineConfig{.headless = true, .fast = true, .window_width = 720, .window_height = 1280},
                                "bench");
         engine->draw_pass = [this] {
+            const auto start = std::chrono::steady_clock::now();
             compositor().build(engine->root(), frame);
-            if (!drawing) return;
-            backend.render(frame, {0, 0, 0, 1});
-            if (finish_each_frame) backend.finish();
+            if (drawing) backend.render(frame, {0, 0, 0, 1});
+            draw_pass_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            if (drawing && finish_each_frame) backend.finish();
         };
     }
     ~MenuBench() {
@@ -97,15 +101,17 @@ void BM_TeamPageScrolledFrameCpu(benchmark::State& state) {
     bench.finish_each_frame = false;
     ScrollArea& lists = *bench.menu()->main_scroll;
     int offset = 0;
+    double steps = 0;
     for (auto _ : state) {
         offset = (offset + 7) % (lists.v_scroll_max() + 1);
         lists.set_v_scroll(offset);
         const auto start = std::chrono::steady_clock::now();
         bench.engine->step_frame();
-        const auto end = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        steps += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(bench.draw_pass_seconds);
         bench.backend.finish();  // the GPU's part, outside the time
     }
+    state.counters["step_ms"] = benchmark::Counter(steps * 1e3, benchmark::Counter::kAvgIterations);
     report_frame(state, bench);
 }
 BENCHMARK(BM_TeamPageScrolledFrameCpu)
