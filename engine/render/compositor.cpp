@@ -67,27 +67,29 @@ static bool contains(const Rect& outer, const Rect& inner) {
            inner.y + inner.h <= outer.y + outer.h;
 }
 
-// Walking from the front, marks the items whose drawing lies wholly beneath the opaque part
-// of an item drawn after them (an open dialog's panel over the page), so they are not sent.
-// Only untinted opacity counts, and only the larger opaque rectangles are kept.
-void Compositor::find_hidden() {
+// Walking from the front, marks the items not to send: those that draw nothing, those wholly
+// outside their clip (list rows scrolled away), and those wholly beneath the opaque part of
+// an item drawn after them (an open dialog's panel over the page). Only untinted opacity
+// counts, and only the larger opaque rectangles are kept.
+void Compositor::find_unsent() {
     constexpr size_t MAX_OCCLUDERS = 8;
     constexpr float MIN_OCCLUDER_AREA = 64 * 64;
-    hidden_.assign(entries_.size(), false);
+    unsent_.assign(entries_.size(), true);
     occluders_.clear();
     for (size_t i = entries_.size(); i-- > 0;) {
         const CanvasEntry& e = entries_[i];
         CanvasItem* item = e.item.get();
-        const DrawList& drawing = item->recorded();
-        if (drawing.empty()) continue;
+        if (item->recorded().empty()) continue;
         Rect bounds = upright(e.transform.apply(item->recorded_bounds()));
-        if (e.clipped) bounds = bounds.intersect(e.clip);
-        for (const Rect& occluder : occluders_) {
-            if (!contains(occluder, bounds)) continue;
-            hidden_[i] = true;
-            break;
+        if (e.clipped) {
+            if (e.clip.empty() || !overlaps(bounds, e.clip)) continue;
+            bounds = bounds.intersect(e.clip);
         }
-        if (hidden_[i] || (e.modulate * item->self_modulate()).a < 1.0f) continue;
+        const bool beneath = std::any_of(occluders_.begin(), occluders_.end(),
+                                         [&](const Rect& occluder) { return contains(occluder, bounds); });
+        if (beneath) continue;
+        unsent_[i] = false;
+        if ((e.modulate * item->self_modulate()).a < 1.0f) continue;
         for (const Rect& opaque : item->recorded_opaque()) {
             Rect screen = upright(e.transform.apply(opaque));
             if (e.clipped) screen = screen.intersect(e.clip);
@@ -99,21 +101,14 @@ void Compositor::find_hidden() {
 
 void Compositor::build(Node& root, DrawList& out) {
     order(root);
-    find_hidden();
+    find_unsent();
     out.clear();
     for (size_t i = 0; i < entries_.size(); ++i) {
-        if (hidden_[i]) continue;
-        CanvasEntry& e = entries_[i];
+        if (unsent_[i]) continue;
+        const CanvasEntry& e = entries_[i];
         CanvasItem* item = e.item.get();
-        const DrawList& drawing = item->recorded();
-        if (drawing.empty()) continue;
-        if (e.clipped) {
-            // Drawings wholly outside their clip (list rows scrolled away) are not sent at all.
-            Rect bounds = e.transform.apply(item->recorded_bounds());
-            if (e.clip.empty() || !overlaps(bounds, e.clip)) continue;
-            out.push_clip(e.clip);
-        }
-        out.append(drawing, e.transform, e.modulate * item->self_modulate());
+        if (e.clipped) out.push_clip(e.clip);
+        out.append(item->recorded(), e.transform, e.modulate * item->self_modulate());
         if (e.clipped) out.pop_clip();
     }
 }

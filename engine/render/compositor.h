@@ -41,9 +41,9 @@ public:
 
 private:
     std::vector<CanvasEntry> entries_;
-    std::vector<bool> hidden_;      // by entry: wholly beneath an opaque item drawn later
-    std::vector<Rect> occluders_;   // scratch for find_hidden
-    void find_hidden();
+    std::vector<bool> unsent_;      // by entry: nothing to draw, clipped away or covered
+    std::vector<Rect> occluders_;   // scratch for find_unsent
+    void find_unsent();
     Handle<Node> skipped_root_;  // the tree of a skipped frame, not collected yet
     void order(Node& root);
     struct Context {

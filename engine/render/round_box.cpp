@@ -9,9 +9,6 @@ namespace zf {
 
 namespace {
 
-// Outward signs of each corner, clockwise from the top left.
-constexpr float CORNER_SX[4] = {-1, 1, 1, -1};
-constexpr float CORNER_SY[4] = {-1, -1, 1, 1};
 constexpr int MAX_CUTS = 8;
 
 // Distinct cut positions along one axis, in order.

@@ -17,6 +17,10 @@ namespace zf {
 
 // A rectangle whose corners are quarter ellipses with radii rx, ry, clockwise from the top
 // left. A corner with either radius 0 is square.
+// Outward signs of each corner, clockwise from the top left.
+inline constexpr float CORNER_SX[4] = {-1, 1, 1, -1};
+inline constexpr float CORNER_SY[4] = {-1, -1, 1, 1};
+
 struct RoundedRect {
     Rect rect;
     float rx[4] = {}, ry[4] = {};

@@ -15,8 +15,8 @@
 // Corner detail 0 picks the segments per corner from the largest radius, so that the outline
 // strays at most CORNER_TOLERANCE from the true curve.
 // A drawer that fades per pixel gets most boxes as layers of exact rounded rectangles instead
-// (see round_box.h): the shadow, the box in its border colour, and the fill inside the border
-// on top of it, fading into the border over the same pixel the polygon's inner feather covers.
+// (see round_box.h): the shadow, the border as a band along the edge, and the fill inside it on
+// top, fading into the border over the same pixel the polygon's inner feather covers.
 // A box without a rounded corner (its polygon has no curve to stray from), an outline without
 // fill, hard edges and a clearly translucent fill inside uneven corners keep the polygon.
 #include "engine/render/style_box.h"
@@ -104,10 +104,6 @@ BoxLayout layout_box(const StyleBoxFlat& s, const Rect& rect) {
 struct ContourShape : RoundedRect {
     BoxSides notch;
 };
-
-// Outward signs of each corner, clockwise from the top left.
-constexpr float CORNER_SX[4] = {-1, 1, 1, -1};
-constexpr float CORNER_SY[4] = {-1, -1, 1, 1};
 
 void build_contour(const BoxLayout& l, const ContourShape& s, std::vector<Vec2>& out) {
     out.clear();

@@ -69,8 +69,12 @@ TEST_F(MenuTabs, ALanguageChangeRetextsEveryRegisteredControlAndIsSaved) {
         if (entry.type != LabelKind::label && entry.type != LabelKind::button) continue;
         SCOPED_TRACE(entry.key);
         const std::string expected = menu->LANG(entry.key);
-        if (auto* label = dynamic_cast<Label*>(entry.node.get())) EXPECT_EQ(label->text(), expected);
-        if (auto* button = dynamic_cast<Button*>(entry.node.get())) EXPECT_EQ(button->text(), expected);
+        if (auto* label = dynamic_cast<Label*>(entry.node.get())) {
+            EXPECT_EQ(label->text(), expected);
+        }
+        if (auto* button = dynamic_cast<Button*>(entry.node.get())) {
+            EXPECT_EQ(button->text(), expected);
+        }
     }
     EXPECT_EQ(menu->search_bar_home->placeholder(), menu->LANG("SEARCH"));
     EXPECT_EQ(menu->league_dropdown_away->text(), menu->LANG("LEAGUE_TURKEY"));
