@@ -2,7 +2,9 @@
 // 127.0.0.1, opens it in headless Chromium (Debian's, driven by playwright-core; no browser
 // is ever downloaded) and checks that
 //   - the game draws, takes clicks and taps, and logs no console error, on a desktop-sized
-//     page and on an emulated phone (touch, device pixel ratio 3, rotation);
+//     page, on a wide desktop page (1280 x 800: the portrait layout between bands, where the
+//     menu starts a match and opens and closes the lucky wheel) and on an emulated phone
+//     (touch, device pixel ratio 3, rotation);
 //   - the page opens on the web start screen, silent until its play button is pressed, which
 //     opens the main menu with sound; the menu's start button leads to the match;
 //   - the page says so when the browser has no WebGL;
@@ -37,6 +39,7 @@ const GAME_FILES = ['index.html', 'zorvan-futbol.js', 'zorvan-futbol.wasm', 'zor
 // Software WebGL everywhere, so that numbers from different machines compare.
 const BROWSER_ARGS = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
 const DESKTOP = { viewport: { width: 450, height: 900 }, deviceScaleFactor: 1 };
+const DESKTOP_WIDE = { viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1 };
 const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
 
 function kilobytes(bytes) {
@@ -163,6 +166,46 @@ async function checkMenu(browser, baseUrl) {
   await page.waitForTimeout(1500);  // the loading card fades out over the match
   const [after] = await pixelsAt(page, [startFace], path.join(shots, 'menu-phone-started-match.png'));
   expect(!sameColour(after, [150, 170, 200], 30), `the menu is still shown after the start (${after})`);
+  noErrors(session);
+  await session.context.close();
+}
+
+// A low, wide desktop page keeps the portrait layout (720 x 1280 layout pixels) scaled to its
+// height, 0.625 CSS pixels a layout pixel, centred between dark bands; clicks reach it there.
+// From the menu the burger menu opens the lucky wheel, whose close button closes it (the
+// wheel's dimmer darkens the start button meanwhile), and the start button starts the match.
+// Layout positions: burger button 659, 174; its lucky wheel entry 545, 438; the wheel's
+// close button 358, 975; the start button's face from 60, 1098.
+async function checkLandscapeDesktop(browser, baseUrl) {
+  const session = await openGame(browser, `${baseUrl}?start=main_menu`, DESKTOP_WIDE);
+  const { page } = session;
+  const css = ([x, y]) => [415 + x * 0.625, y * 0.625];
+  const click = (layout) => page.mouse.click(...css(layout));
+  const startFace = css([60, 1098]);
+  const bands = [[20, 400], [1260, 400]];
+  const showsStart = async () => sameColour((await pixelsAt(page, [startFace]))[0], [150, 170, 200], 6);
+  await waitForStartButton(page, startFace, 'the wide page never showed the menu\'s start button');
+  await settleFrames(page, 10);
+  const beside = await pixelsAt(page, bands, path.join(shots, 'menu-desktop-wide.png'));
+  expect(beside.every((pixel) => sameColour(pixel, [11, 19, 32], 3)), `no dark bands beside the menu (${beside})`);
+
+  await click([659, 174]);
+  await settleFrames(page, 20);
+  await page.screenshot({ path: path.join(shots, 'menu-desktop-wide-burger.png') });
+  await click([545, 438]);
+  await waitFor(async () => !(await showsStart()), 5000, 'the burger menu\'s entry did not open the lucky wheel');
+  await settleFrames(page, 40);
+  await page.screenshot({ path: path.join(shots, 'wheel-desktop-wide.png') });
+  await click([358, 975]);
+  await waitFor(showsStart, 5000, 'the lucky wheel\'s close button did not close it');
+  await settleFrames(page, 10);
+
+  await click([360, 1098]);
+  await waitFor(async () => !(await showsStart()), 5000, 'the start button did not lead away from the menu');
+  await page.waitForTimeout(1500);  // the loading card fades out over the match
+  const inMatch = await pixelsAt(page, [startFace, ...bands], path.join(shots, 'match-desktop-wide.png'));
+  expect(!sameColour(inMatch[0], [150, 170, 200], 30), `the menu is still shown after the start (${inMatch[0]})`);
+  expect(inMatch.slice(1).every((pixel) => sameColour(pixel, [11, 19, 32], 3)), `no dark bands beside the match (${inMatch})`);
   noErrors(session);
   await session.context.close();
 }
@@ -334,6 +377,8 @@ async function main() {
   try {
     await checks.check('game: desktop page draws and takes clicks', () => checkDesktopGame(browser, url));
     await checks.check('game: phone page, touch and rotation', () => checkPhoneGame(browser, url));
+    await checks.check('game: a wide desktop page shows the portrait layout between bands; wheel and match from the menu',
+      () => checkLandscapeDesktop(browser, url));
     await checks.check('game: opens on the web start screen, whose play button reaches the menu with sound', () => checkWebStart(browser, url));
     await checks.check('game: opens on the menu, whose start button leads to the match', () => checkMenu(browser, url));
     await checks.check('game: the match plays with sound after the first tap', () => checkMatch(browser, url));

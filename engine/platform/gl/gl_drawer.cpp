@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <string>
 
-#include "engine/core/engine.h"
 #include "engine/core/log.h"
 
 namespace zf {
@@ -27,11 +26,12 @@ attribute vec2 a_uv;
 attribute vec4 a_color;
 attribute vec4 a_edge;
 uniform vec2 u_scale;
+uniform vec2 u_origin;
 varying vec2 v_uv;
 varying vec4 v_edge;
 varying vec4 v_color;
 void main() {
-    gl_Position = vec4(a_pos.x * u_scale.x - 1.0, 1.0 - a_pos.y * u_scale.y, 0.0, 1.0);
+    gl_Position = vec4(a_pos.x * u_scale.x + u_origin.x, u_origin.y - a_pos.y * u_scale.y, 0.0, 1.0);
     v_uv = a_uv;
     v_edge = a_edge;
     v_color = a_color;
@@ -147,8 +147,10 @@ bool GlDrawer::create(bool wide_indices) {
     textured_.id = link_program(FRAGMENT_TEXTURED);
     untextured_.id = link_program(FRAGMENT_UNTEXTURED);
     if (!textured_.id || !untextured_.id) return false;
-    for (Program* program : {&textured_, &untextured_})
+    for (Program* program : {&textured_, &untextured_}) {
         program->scale_uniform = glGetUniformLocation(program->id, "u_scale");
+        program->origin_uniform = glGetUniformLocation(program->id, "u_origin");
+    }
     glUseProgram(textured_.id);
     glUniform1i(glGetUniformLocation(textured_.id, "u_texture"), 0);
     glGenBuffers(1, &vertex_buffer_);
@@ -224,27 +226,32 @@ void GlDrawer::forget_destroyed_textures() {
     }
 }
 
-void GlDrawer::set_scissor(const DrawCommand& cmd, float layout_to_buffer, int buffer_h) {
-    if (!cmd.clipped) {
+void GlDrawer::set_scissor(const DrawCommand& cmd) {
+    // Beside bands every command is kept inside the layout; otherwise only clipped ones.
+    const Rect layout{0, 0, placement_.layout_size().x, placement_.layout_size().y};
+    if (!cmd.clipped && !placement_.banded()) {
         glDisable(GL_SCISSOR_TEST);
         return;
     }
-    int left = static_cast<int>(std::floor(cmd.clip.x * layout_to_buffer));
-    int top = static_cast<int>(std::floor(cmd.clip.y * layout_to_buffer));
-    int right = static_cast<int>(std::ceil((cmd.clip.x + cmd.clip.w) * layout_to_buffer));
-    int bottom = static_cast<int>(std::ceil((cmd.clip.y + cmd.clip.h) * layout_to_buffer));
+    const Rect clip = !cmd.clipped ? layout : placement_.banded() ? cmd.clip.intersect(layout) : cmd.clip;
+    const float scale = placement_.scale();
+    const Vec2 origin = placement_.offset();
+    int left = static_cast<int>(std::floor(origin.x + clip.x * scale));
+    int top = static_cast<int>(std::floor(origin.y + clip.y * scale));
+    int right = static_cast<int>(std::ceil(origin.x + (clip.x + clip.w) * scale));
+    int bottom = static_cast<int>(std::ceil(origin.y + (clip.y + clip.h) * scale));
     glEnable(GL_SCISSOR_TEST);
     // GL counts rows from the bottom of the canvas.
-    glScissor(left, buffer_h - bottom, std::max(0, right - left), std::max(0, bottom - top));
+    glScissor(left, buffer_h_ - bottom, std::max(0, right - left), std::max(0, bottom - top));
 }
 
-void GlDrawer::draw_command(const DrawList& list, size_t index, float layout_to_buffer, int buffer_h) {
+void GlDrawer::draw_command(const DrawList& list, size_t index) {
     const DrawCommand& cmd = list.commands[index];
     if (cmd.index_count == 0) return;
     if (cmd.clipped && (cmd.clip.w <= 0 || cmd.clip.h <= 0)) return;
     uint32_t vertex_count = list.vertex_end(index) - cmd.vertex_offset;
     if (!wide_indices_ && vertex_count > SHORT_INDEX_LIMIT) return;
-    set_scissor(cmd, layout_to_buffer, buffer_h);
+    set_scissor(cmd);
     const Program& program = cmd.texture ? textured_ : untextured_;
     if (program.id != current_program_) {
         glUseProgram(program.id);
@@ -287,20 +294,41 @@ void GlDrawer::draw_elements(uint32_t first, uint32_t count) {
     }
 }
 
-void GlDrawer::render(const DrawList& list, Color clear_color, int buffer_w, int buffer_h) {
-    if (!textured_.id) return;
-    forget_destroyed_textures();
+// The whole buffer in the frame's clear colour, or in the band colour with the layout's
+// area cleared on its own.
+void GlDrawer::clear(Color clear_color, int buffer_w, int buffer_h) {
     glViewport(0, 0, buffer_w, buffer_h);
     glDisable(GL_SCISSOR_TEST);
+    const Color whole = placement_.banded() ? Viewport::BAND_COLOR : clear_color;
+    glClearColor(whole.r, whole.g, whole.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    if (!placement_.banded()) return;
+    const Rect area = placement_.area();
+    const int left = static_cast<int>(std::lround(area.x));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(left, 0, static_cast<int>(std::lround(area.x + area.w)) - left, buffer_h);
     glClearColor(clear_color.r, clear_color.g, clear_color.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlDrawer::render(const DrawList& list, Color clear_color, const Viewport& placement, int buffer_w,
+                      int buffer_h) {
+    if (!textured_.id) return;
+    placement_ = placement;
+    buffer_h_ = buffer_h;
+    forget_destroyed_textures();
+    clear(clear_color, buffer_w, buffer_h);
     if (list.vertices.empty() || list.indices.empty()) return;
 
-    const float layout_to_buffer = static_cast<float>(buffer_w) / Engine::LAYOUT_WIDTH;
+    const float scale = placement.scale();
+    const Vec2 origin = placement.offset();
     for (const Program* program : {&untextured_, &textured_}) {
         glUseProgram(program->id);
-        glUniform2f(program->scale_uniform, 2.0f * layout_to_buffer / static_cast<float>(buffer_w),
-                    2.0f * layout_to_buffer / static_cast<float>(buffer_h));
+        glUniform2f(program->scale_uniform, 2.0f * scale / static_cast<float>(buffer_w),
+                    2.0f * scale / static_cast<float>(buffer_h));
+        glUniform2f(program->origin_uniform, 2.0f * origin.x / static_cast<float>(buffer_w) - 1.0f,
+                    1.0f - 2.0f * origin.y / static_cast<float>(buffer_h));
     }
     current_program_ = textured_.id;
     unflushed_indices_ = 0;
@@ -312,7 +340,7 @@ void GlDrawer::render(const DrawList& list, Color clear_color, int buffer_w, int
     if (wide_indices_)
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(uint32_t)),
                      list.indices.data(), GL_STREAM_DRAW);
-    for (size_t i = 0; i < list.commands.size(); ++i) draw_command(list, i, layout_to_buffer, buffer_h);
+    for (size_t i = 0; i < list.commands.size(); ++i) draw_command(list, i);
     glDisable(GL_SCISSOR_TEST);
 }
 

@@ -1,8 +1,8 @@
 // Draws a frame's draw list with OpenGL ES 2 (WebGL 1 in the browser, Mesa's GLES2 on the
 // desktop, llvmpipe when headless).
 //
-// Two programs share one vertex shader: positions in layout pixels are scaled to clip space
-// by a uniform, colours arrive as normalised bytes, and a shape's fading edge (a stroke's
+// Two programs share one vertex shader: positions in layout pixels are placed in clip space
+// by a scale and an origin (the layout's place on the buffer, engine/core/viewport.h), colours arrive as normalised bytes, and a shape's fading edge (a stroke's
 // sides, a circle's rim) is applied per pixel. Textured commands multiply by their texture
 // (a 1 x 1 white one stands in for a texture that cannot be drawn); commands without a
 // texture use a program that does not sample at all. All vertices and indices go up in one
@@ -16,6 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/viewport.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/texture.h"
 
@@ -36,9 +37,10 @@ public:
     // Forgets the GPU objects without freeing them: the context that held them is gone.
     void forget();
 
-    // Clears and draws a frame into a drawing buffer of buffer_w x buffer_h pixels that
-    // shows the 720-layout-pixel-wide picture.
-    void render(const DrawList& list, Color clear_color, int buffer_w, int buffer_h);
+    // Clears and draws a frame into a drawing buffer of buffer_w x buffer_h pixels, with the
+    // layout placed as `placement` (in buffer pixels) says; bands beside it get their colour
+    // and nothing of the frame.
+    void render(const DrawList& list, Color clear_color, const Viewport& placement, int buffer_w, int buffer_h);
     // Reads the drawing buffer back, top row first.
     Image read_pixels(int buffer_w, int buffer_h) const;
     // Waits until every queued draw has finished (for benchmarks).
@@ -55,6 +57,7 @@ private:
     struct Program {
         unsigned id = 0;
         int scale_uniform = -1;
+        int origin_uniform = -1;
     };
 
     bool wide_indices_ = false;
@@ -67,8 +70,12 @@ private:
 
     unsigned texture_for(TextureId id);
     void forget_destroyed_textures();
-    void set_scissor(const DrawCommand& cmd, float layout_to_buffer, int buffer_h);
-    void draw_command(const DrawList& list, size_t index, float layout_to_buffer, int buffer_h);
+    Viewport placement_;
+    int buffer_h_ = 0;
+
+    void clear(Color clear_color, int buffer_w, int buffer_h);
+    void set_scissor(const DrawCommand& cmd);
+    void draw_command(const DrawList& list, size_t index);
     // Draws count indices of the bound index buffer from first, flushing every FLUSH_INDICES.
     void draw_elements(uint32_t first, uint32_t count);
 };

@@ -1,8 +1,9 @@
 #include "engine/platform/sdl/run_loop.h"
 
-#include <SDL.h>
+#include <chrono>
 
 #include "engine/core/log.h"
+#include "engine/platform/frame_pacer.h"
 #include "engine/render/compositor.h"
 
 namespace zf {
@@ -53,21 +54,17 @@ void connect_backend(Engine& engine, SdlBackend& backend, const RunOptions& opti
 
 int run_native(Engine& engine, SdlBackend& backend, const RunOptions& options) {
     connect_backend(engine, backend, options);
-    // Frames are paced to 60 a second: by the display's vsync in a window (then the wait
-    // below is already used up), by sleeping when headless or where vsync is missing.
+    // Frames are paced to 60 a second: by the display's vsync in a window (the swap then
+    // ends at a deadline's moment and the wait below is short), by the deadlines when
+    // headless or where vsync is missing. Each frame is handed the time since the last began.
     const bool paced_by_timer = !engine.config().fast;
-    const Uint64 freq = SDL_GetPerformanceFrequency();
-    Uint64 last = SDL_GetPerformanceCounter();
+    FramePacer pacer(Engine::TICK_SECONDS);
+    FramePacer::Clock::time_point last = FramePacer::Clock::now();
     while (!engine.quit_requested()) {
-        Uint64 now = SDL_GetPerformanceCounter();
-        double dt = static_cast<double>(now - last) / static_cast<double>(freq);
-        last = now;
-        engine.step_frame(dt);
-        if (paced_by_timer) {
-            double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(freq);
-            double wait = Engine::TICK_SECONDS - spent;
-            if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
-        }
+        const FramePacer::Clock::time_point start = FramePacer::Clock::now();
+        engine.step_frame(std::chrono::duration<double>(start - last).count());
+        last = start;
+        if (paced_by_timer) pacer.wait(pacer.next_deadline(FramePacer::Clock::now()));
     }
     return engine.exit_code();
 }

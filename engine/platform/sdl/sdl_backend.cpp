@@ -53,10 +53,8 @@ bool SdlBackend::open(const EngineConfig& config, const std::string& title, bool
     config_ = config;
     title_ = title;
     drawing_failed_ = false;
-    if (config.window_width > 0 && config.window_height > 0)
-        layout_size_ = {Engine::LAYOUT_WIDTH,
-                        std::round(static_cast<float>(config.window_height) * Engine::LAYOUT_WIDTH /
-                                   static_cast<float>(config.window_width))};
+    viewport_ = Viewport::fit(
+        {static_cast<float>(std::max(config.window_width, 0)), static_cast<float>(std::max(config.window_height, 0))});
     return defer_drawing || open_drawing();
 }
 
@@ -136,16 +134,24 @@ void SdlBackend::close() {
 void SdlBackend::update_sizes() {
     SDL_GetWindowSize(window_, &window_w_, &window_h_);
     if (window_w_ <= 0 || window_h_ <= 0) return;
-    window_to_layout_ = Engine::LAYOUT_WIDTH / static_cast<float>(window_w_);
-    layout_size_ = {Engine::LAYOUT_WIDTH, std::round(window_h_ * window_to_layout_)};
+    viewport_ = Viewport::fit({static_cast<float>(window_w_), static_cast<float>(window_h_)});
     if (gl_context_) {
         SDL_GL_GetDrawableSize(window_, &buffer_w_, &buffer_h_);
         return;
     }
+    // SDL's renderer scales the layout; its viewport (in scaled pixels) moves it beside bands.
     int out_w = 0, out_h = 0;
     SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
-    float scale = static_cast<float>(out_w) / Engine::LAYOUT_WIDTH;
-    SDL_RenderSetScale(renderer_, scale, scale);
+    const Viewport placed = viewport_.on_buffer({static_cast<float>(out_w), static_cast<float>(out_h)});
+    SDL_RenderSetScale(renderer_, placed.scale(), placed.scale());
+    if (!placed.banded()) {
+        SDL_RenderSetViewport(renderer_, nullptr);
+        return;
+    }
+    const Vec2 layout = placed.layout_size();
+    SDL_Rect area{static_cast<int>(std::lround(placed.offset().x / placed.scale())), 0, static_cast<int>(layout.x),
+                  static_cast<int>(layout.y)};
+    SDL_RenderSetViewport(renderer_, &area);
 }
 
 static Key translate_key(SDL_Keycode k) {
@@ -193,14 +199,14 @@ void SdlBackend::poll_events(Engine& engine) {
             case SDL_MOUSEBUTTONUP:
                 if (ev.button.which == SDL_TOUCH_MOUSEID) continue;
                 out.type = ev.type == SDL_MOUSEBUTTONDOWN ? InputType::PointerDown : InputType::PointerUp;
-                out.pos = Vec2(ev.button.x, ev.button.y) * window_to_layout_;
                 out.button = translate_button(ev.button.button);
+                if (!viewport_.place_pointer(out, Vec2(ev.button.x, ev.button.y))) continue;
                 break;
             case SDL_MOUSEMOTION: {
                 if (ev.motion.which == SDL_TOUCH_MOUSEID) continue;
                 out.type = InputType::PointerMove;
-                out.pos = Vec2(ev.motion.x, ev.motion.y) * window_to_layout_;
-                out.delta = Vec2(ev.motion.xrel, ev.motion.yrel) * window_to_layout_;
+                viewport_.place_pointer(out, Vec2(ev.motion.x, ev.motion.y));
+                out.delta = viewport_.length_to_layout(Vec2(ev.motion.xrel, ev.motion.yrel));
                 if (ev.motion.state & SDL_BUTTON_LMASK) out.buttons |= 1u << MOUSE_LEFT;
                 if (ev.motion.state & SDL_BUTTON_MMASK) out.buttons |= 1u << MOUSE_MIDDLE;
                 if (ev.motion.state & SDL_BUTTON_RMASK) out.buttons |= 1u << MOUSE_RIGHT;
@@ -211,22 +217,25 @@ void SdlBackend::poll_events(Engine& engine) {
                 out.type = InputType::Wheel;
                 int mx, my;
                 SDL_GetMouseState(&mx, &my);
-                out.pos = Vec2(mx, my) * window_to_layout_;
                 out.delta = Vec2(ev.wheel.preciseX, ev.wheel.preciseY);
+                if (!viewport_.place_pointer(out, Vec2(mx, my))) continue;
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
-            case SDL_FINGERMOTION:
+            case SDL_FINGERMOTION: {
+                // Touch positions come as shares of the window.
+                const Vec2 window(static_cast<float>(window_w_), static_cast<float>(window_h_));
                 out.type = ev.type == SDL_FINGERDOWN ? InputType::PointerDown
                            : ev.type == SDL_FINGERUP ? InputType::PointerUp
                                                      : InputType::PointerMove;
                 out.is_touch = true;
                 out.pointer_id = static_cast<int>(ev.tfinger.fingerId);
                 out.button = MOUSE_LEFT;
-                out.pos = {ev.tfinger.x * layout_size_.x, ev.tfinger.y * layout_size_.y};
-                out.delta = {ev.tfinger.dx * layout_size_.x, ev.tfinger.dy * layout_size_.y};
+                out.delta = viewport_.length_to_layout({ev.tfinger.dx * window.x, ev.tfinger.dy * window.y});
                 if (ev.type == SDL_FINGERMOTION) out.buttons = 1u << MOUSE_LEFT;
+                if (!viewport_.place_pointer(out, {ev.tfinger.x * window.x, ev.tfinger.y * window.y})) continue;
                 break;
+            }
             case SDL_KEYDOWN:
             case SDL_KEYUP:
                 // Escape (and a phone's back key) is the system back request, nothing else.
@@ -278,18 +287,32 @@ SDL_Texture* SdlBackend::texture_for(TextureId id) {
 void SdlBackend::render(const DrawList& list, Color clear_color) {
     if (!open_drawing()) return;
     if (gl_context_) {
-        drawer_.render(list, clear_color, buffer_w_, buffer_h_);
+        const Vec2 buffer(static_cast<float>(buffer_w_), static_cast<float>(buffer_h_));
+        drawer_.render(list, clear_color, viewport_.on_buffer(buffer), buffer_w_, buffer_h_);
         return;
     }
     render_with_sdl(list, clear_color);
 }
 
+// SDL clears the whole window whatever its viewport: the bands first, then the layout.
+void SdlBackend::clear_with_sdl(Color clear_color) {
+    auto set_colour = [this](Color c) {
+        auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+        SDL_SetRenderDrawColor(renderer_, byte(c.r), byte(c.g), byte(c.b), 255);
+    };
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    set_colour(viewport_.banded() ? Viewport::BAND_COLOR : clear_color);
+    SDL_RenderClear(renderer_);
+    if (!viewport_.banded()) return;
+    set_colour(clear_color);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
 void SdlBackend::render_with_sdl(const DrawList& list, Color clear_color) {
     if (!renderer_) return;
-    auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-    SDL_SetRenderDrawColor(renderer_, byte(clear_color.r), byte(clear_color.g), byte(clear_color.b), 255);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_RenderClear(renderer_);
+    clear_with_sdl(clear_color);
     if (list.vertices.empty()) return;
     const auto* base = reinterpret_cast<const Uint8*>(list.vertices.data());
     const int stride = sizeof(DrawVertex);
@@ -325,15 +348,19 @@ Image SdlBackend::read_frame() const {
     img.width = w;
     img.height = h;
     img.rgba.resize(static_cast<size_t>(w) * h * 4);
-    // Read in output pixels, whatever the layout scale.
+    // Read in output pixels, the bands too, whatever the layout's scale and place.
     float sx, sy;
+    SDL_Rect area;
     SDL_RenderGetScale(renderer_, &sx, &sy);
+    SDL_RenderGetViewport(renderer_, &area);
     SDL_RenderSetScale(renderer_, 1, 1);
+    SDL_RenderSetViewport(renderer_, nullptr);
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, img.rgba.data(), w * 4) != 0) {
         log_line(std::string("[Render] could not read the frame: ") + SDL_GetError());
         img = Image{};
     }
     SDL_RenderSetScale(renderer_, sx, sy);
+    if (viewport_.banded()) SDL_RenderSetViewport(renderer_, &area);
     return img;
 }
 

@@ -43,8 +43,10 @@ public:
     // Waits until the GPU has finished the frame (for benchmarks).
     void finish();
 
-    // Layout pixels: 720 wide, height following the window's aspect.
-    Vec2 layout_size() const { return layout_size_; }
+    // Layout pixels: 720 wide, at least 1280 high (engine/core/viewport.h).
+    Vec2 layout_size() const { return viewport_.layout_size(); }
+    // Where the layout sits in the window.
+    const Viewport& viewport() const { return viewport_; }
     const std::string& renderer_name() const { return renderer_name_; }
 
 private:
@@ -56,8 +58,7 @@ private:
     GlDrawer drawer_;
     SDL_Renderer* renderer_ = nullptr;
     std::string renderer_name_;
-    Vec2 layout_size_{720, 1280};
-    float window_to_layout_ = 1.0f;  // window coordinates -> layout pixels
+    Viewport viewport_;  // in window coordinates
     int window_w_ = 0, window_h_ = 0;
     int buffer_w_ = 0, buffer_h_ = 0;  // the GL drawing buffer, in pixels
     struct Uploaded {
@@ -70,6 +71,7 @@ private:
     bool open_sdl_renderer();
     void update_sizes();
     void render_with_sdl(const DrawList& list, Color clear_color);
+    void clear_with_sdl(Color clear_color);
     SDL_Texture* texture_for(TextureId id);
 };
 

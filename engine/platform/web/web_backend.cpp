@@ -92,8 +92,7 @@ void WebBackend::follow_canvas_size() {
     buffer_w_ = std::max(1, static_cast<int>(std::lround(css_w * ratio)));
     buffer_h_ = std::max(1, static_cast<int>(std::lround(css_h * ratio)));
     emscripten_set_canvas_element_size(WEB_CANVAS, buffer_w_, buffer_h_);
-    css_to_layout_ = Engine::LAYOUT_WIDTH / static_cast<float>(css_w);
-    layout_size_ = {Engine::LAYOUT_WIDTH, std::round(static_cast<float>(css_h) * css_to_layout_)};
+    viewport_ = Viewport::fit({static_cast<float>(css_w), static_cast<float>(css_h)});
 }
 
 void WebBackend::poll_events(Engine& engine) {
@@ -109,7 +108,8 @@ void WebBackend::poll_events(Engine& engine) {
 void WebBackend::render(const DrawList& list, Color clear_color) {
     if (!context_ || context_lost_) return;
     follow_canvas_size();
-    drawer_.render(list, clear_color, buffer_w_, buffer_h_);
+    const Vec2 buffer(static_cast<float>(buffer_w_), static_cast<float>(buffer_h_));
+    drawer_.render(list, clear_color, viewport_.on_buffer(buffer), buffer_w_, buffer_h_);
 }
 
 }  // namespace zf

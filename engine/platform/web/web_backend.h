@@ -5,7 +5,7 @@
 //
 // The canvas fills the page; its drawing buffer follows its CSS size times the device
 // pixel ratio, checked every frame, so resizes, rotation and zoom are followed without
-// waiting for an event. Layout pixels: 720 wide, height following the canvas's aspect.
+// waiting for an event. The layout sits in the canvas as engine/core/viewport.h says.
 #pragma once
 
 #include <cstdint>
@@ -42,13 +42,13 @@ public:
     // Draws a frame; the browser shows it when the animation frame returns.
     void render(const DrawList& list, Color clear_color);
 
-    Vec2 layout_size() const { return layout_size_; }
+    Vec2 layout_size() const { return viewport_.layout_size(); }
     const std::string& renderer_name() const { return renderer_name_; }
 
     // --- Used by the page's event handlers (web_input.cpp) -------------------------------
     void queue_event(const InputEvent& event) { pending_.push_back(event); }
-    // CSS pixels of the canvas -> layout pixels.
-    float css_to_layout() const { return css_to_layout_; }
+    // Where the layout sits on the canvas, in CSS pixels.
+    const Viewport& viewport() const { return viewport_; }
 
 private:
     intptr_t context_ = 0;
@@ -60,8 +60,7 @@ private:
 
     double css_w_ = 0, css_h_ = 0, pixel_ratio_ = 0;
     int buffer_w_ = 1, buffer_h_ = 1;
-    float css_to_layout_ = 1.0f;
-    Vec2 layout_size_{720, 1280};
+    Viewport viewport_;
 
     void follow_canvas_size();
 

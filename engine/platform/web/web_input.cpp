@@ -34,9 +34,9 @@ struct InputState {
 
 InputState g_input;
 
-Vec2 to_layout(double css_x, double css_y) {
-    float scale = g_input.backend->css_to_layout();
-    return {static_cast<float>(css_x) * scale, static_cast<float>(css_y) * scale};
+// Places a pointer event from its position in CSS pixels; false drops it (engine/core/viewport.h).
+bool place(InputEvent& out, double css_x, double css_y) {
+    return g_input.backend->viewport().place_pointer(out, {static_cast<float>(css_x), static_cast<float>(css_y)});
 }
 
 int translate_button(unsigned short dom_button) {
@@ -59,16 +59,17 @@ uint32_t translate_held(unsigned short dom_buttons) {
 
 EM_BOOL on_mouse(int type, const EmscriptenMouseEvent* event, void*) {
     InputEvent out;
-    out.pos = to_layout(static_cast<double>(event->clientX), static_cast<double>(event->clientY));
     if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
         out.type = InputType::PointerMove;
-        out.delta = g_input.mouse_seen ? out.pos - g_input.last_mouse : Vec2{};
         out.buttons = translate_held(event->buttons);
     } else {
         out.type = type == EMSCRIPTEN_EVENT_MOUSEDOWN ? InputType::PointerDown : InputType::PointerUp;
         out.button = translate_button(event->button);
         if (out.button == 0) return EM_FALSE;
     }
+    if (!place(out, static_cast<double>(event->clientX), static_cast<double>(event->clientY)))
+        return type == EMSCRIPTEN_EVENT_MOUSEDOWN;  // a press in a band: taken, and nothing happens
+    if (out.type == InputType::PointerMove) out.delta = g_input.mouse_seen ? out.pos - g_input.last_mouse : Vec2{};
     g_input.last_mouse = out.pos;
     g_input.mouse_seen = true;
     g_input.backend->queue_event(out);
@@ -81,7 +82,7 @@ EM_BOOL on_wheel(int, const EmscriptenWheelEvent* event, void*) {
                                                             : 1.0;
     InputEvent out;
     out.type = InputType::Wheel;
-    out.pos = to_layout(static_cast<double>(event->mouse.clientX), static_cast<double>(event->mouse.clientY));
+    if (!place(out, static_cast<double>(event->mouse.clientX), static_cast<double>(event->mouse.clientY))) return EM_TRUE;
     // The page scrolls down for a positive delta; the engine, like SDL, counts up as positive.
     out.delta = {static_cast<float>(event->deltaX / per_notch), static_cast<float>(-event->deltaY / per_notch)};
     g_input.backend->queue_event(out);
@@ -105,7 +106,7 @@ EM_BOOL on_touch(int type, const EmscriptenTouchEvent* event, void*) {
         out.is_touch = true;
         out.pointer_id = static_cast<int>(touch.identifier);
         out.button = MOUSE_LEFT;
-        out.pos = to_layout(static_cast<double>(touch.clientX), static_cast<double>(touch.clientY));
+        if (!place(out, static_cast<double>(touch.clientX), static_cast<double>(touch.clientY))) continue;
         auto last = g_input.last_touch.find(touch.identifier);
         if (out.type == InputType::PointerMove) {
             out.buttons = 1u << MOUSE_LEFT;
