@@ -75,15 +75,18 @@ public:
     void screenshot_written(Engine& engine, bool written);
 
 private:
-    struct Scheduled {
-        uint64_t frame;
-        InputEvent event;
+    // The step whose events are going in. They are worked out frame by frame, so a long
+    // drag holds nothing queued.
+    struct Sending {
+        size_t step;
+        Vec2 at;         // where a tap lands (a tap_text's is found when it is applied)
+        uint64_t start;  // the frame of its first event
     };
     std::vector<InputStep> steps_;
     size_t next_ = 0;            // the step to apply next
     uint64_t resume_frame_ = 0;  // ... in this frame or later
     uint64_t waiting_since_ = 0; // the frame a wait_text began, 0 when none waits
-    std::vector<Scheduled> scheduled_;  // events of steps already applied, by frame
+    std::optional<Sending> sending_;
     std::string screenshot_path_;
     uint64_t screenshot_frame_ = 0;
     size_t screenshot_step_ = 0;
@@ -93,10 +96,7 @@ private:
     // failed, or ended the run).
     bool apply(const InputStep& step, Engine& engine);
     bool wait_for_text(const InputStep& step, Engine& engine);
-    void send_at(uint64_t frame, InputEvent event);
-    void send_tap(Vec2 at, Engine& engine);
-    void send_drag(const InputStep& step, Engine& engine);
-    void send_key(Key key, Engine& engine);
+    void send(const InputStep& step, Vec2 at, uint64_t frame);
     void fail(Engine& engine, size_t step, const std::string& why);
 };
 
