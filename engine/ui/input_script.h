@@ -25,7 +25,8 @@
 // screenshot) holds the frames it sends in, and the next step runs in the frame after;
 // waits end in the frame they are over, and the next step runs in that same frame. Each
 // step applied writes one "[Input] " line; a step that fails writes why and ends the run
-// with exit code 3. When the steps run out the run goes on as usual.
+// with exit code 3. When the steps run out the run goes on as usual. A script file over
+// 1 MiB, more than 10,000 steps, or a wait or drag over 36,000 frames is refused.
 #pragma once
 
 #include <optional>
@@ -54,9 +55,9 @@ struct InputStep {
 
 // Reads a script's text; nothing (and the reason, naming the step) when it is malformed:
 // not a JSON array, a step that is not an object with one known step key, an unknown key
-// beside it, or a value of the wrong kind.
+// beside it, a value of the wrong kind, or a count past its limit.
 std::optional<std::vector<InputStep>> input_script_parse(std::string_view json, std::string& error);
-// Reads and parses a script file.
+// Reads (a regular file only) and parses a script file.
 std::optional<std::vector<InputStep>> input_script_load(const std::string& path, std::string& error);
 
 // The key names steps may use, as the engine's keys are named ("Escape", "Enter", "Left").
