@@ -141,16 +141,50 @@ int open_locked_temporary(const std::string& path) {
     return -1;
 }
 
-// Writes the content to the open file and pushes it to the disk; the reason on failure.
-std::string write_and_sync(int fd, std::string_view content) {
+// Writes the whole content to the open file; the reason on failure.
+std::string write_all(int fd, std::string_view content) {
     while (!content.empty()) {
         ssize_t wrote = ::write(fd, content.data(), content.size());
         if (wrote < 0 && errno == EINTR) continue;
         if (wrote < 0) return error_text(errno);
         content.remove_prefix(static_cast<std::size_t>(wrote));
     }
-    if (::fsync(fd) != 0) return error_text(errno);
     return {};
+}
+
+// Writes the content through a locked temporary file renamed over the target, which
+// therefore holds either its old content or all of the new; the reason on failure.
+std::string write_replacing(const std::string& path, std::string_view content) {
+    // The pid keeps two running copies of the game from sharing a temporary file.
+    std::string temp_path = path + std::string(TEMPORARY_MARK) + std::to_string(::getpid());
+    int fd = open_locked_temporary(temp_path);
+    if (fd < 0) return error_text(errno);
+    std::string reason = write_all(fd, content);
+    if (reason.empty() && ::fsync(fd) != 0) reason = error_text(errno);
+    if (reason.empty() && std::rename(temp_path.c_str(), path.c_str()) != 0) reason = error_text(errno);
+    // Closed only after the rename: until then the lock marks the temporary file as in use.
+    ::close(fd);
+    if (!reason.empty()) ::unlink(temp_path.c_str());
+    return reason;
+}
+
+// Something that takes writes but is not a file to replace (/dev/null, /dev/stdout).
+bool is_device_or_pipe(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode) || S_ISFIFO(info.st_mode));
+}
+
+// Writes the content straight into a device or pipe; the reason on failure. A pipe
+// nobody reads is refused at once instead of blocking the caller.
+std::string write_in_place(const std::string& path, std::string_view content) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return error_text(errno);
+    std::string reason;
+    if (int flags = ::fcntl(fd, F_GETFL); flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+        reason = error_text(errno);
+    if (reason.empty()) reason = write_all(fd, content);
+    if (::close(fd) != 0 && reason.empty()) reason = error_text(errno);
+    return reason;
 }
 
 bool is_temporary_name(std::string_view name) {
@@ -220,6 +254,7 @@ std::string files_game_root() { return g_game_root; }
 void files_set_game_root(std::string_view path) { g_game_root = path.empty() ? "./" : with_trailing_slash(path); }
 
 std::string files_full_path(std::string_view relative, FileArea area) {
+    if (area == FileArea::as_given) return std::string(relative);
     std::string base = area == FileArea::user ? files_user_dir() : files_game_root();
     return base.append(relative);
 }
@@ -245,18 +280,13 @@ std::optional<std::vector<std::uint8_t>> files_read_bytes(std::string_view relat
 
 bool files_write_atomic(std::string_view relative, std::string_view content, FileArea area) {
     std::string path = files_full_path(relative, area);
-    // The pid keeps two running copies of the game from sharing a temporary file.
-    std::string temp_path = path + std::string(TEMPORARY_MARK) + std::to_string(::getpid());
-    int fd = open_locked_temporary(temp_path);
-    std::string reason = fd < 0 ? error_text(errno) : write_and_sync(fd, content);
-    if (reason.empty() && std::rename(temp_path.c_str(), path.c_str()) != 0) reason = error_text(errno);
-    // Closed only after the rename: until then the lock marks the temporary file as in use.
-    if (fd >= 0) ::close(fd);
+    const bool in_place = is_device_or_pipe(path);
+    std::string reason = in_place ? write_in_place(path, content) : write_replacing(path, content);
     if (!reason.empty()) {
-        if (fd >= 0) ::unlink(temp_path.c_str());
         log_line("[Files] could not write " + path + ": " + reason);
         return false;
     }
+    if (in_place) return true;
     sync_folder_of(path);
     persist_change(area);
     return true;

@@ -7,10 +7,13 @@
 // The game root holds the assets and the tools/ folder (automation files); it is set
 // from the command line.
 //
-// Every helper takes a path relative to one of the two places. Writes go through a
-// temporary file in the same folder that is flushed, synced and renamed over the target,
-// so a reader (or the next start after a crash) finds either the old or the new content,
-// never a mix. The temporary file is "<target>.tmp-<process id>", locked while in use.
+// Every helper takes a path relative to one of the two places, or a path as given (a
+// file named on the command line). Writes go through a temporary file in the same folder
+// that is flushed, synced and renamed over the target, so a reader (or the next start
+// after a crash) finds either the old or the new content, never a mix, and a failed write
+// leaves no part of a file behind. The temporary file is "<target>.tmp-<process id>",
+// locked while in use. A device or a pipe at the target is written straight to instead:
+// renaming over it would put a file in its place.
 #pragma once
 
 #include <cstddef>
@@ -22,8 +25,9 @@
 
 namespace zf {
 
-// Which place a relative path starts from.
-enum class FileArea { user, game_root };
+// Which place a relative path starts from; as_given takes the path as it is (absolute,
+// or from the current folder).
+enum class FileArea { user, game_root, as_given };
 
 // The per-user folder, ending in '/'. Created when missing.
 std::string files_user_dir();
@@ -65,7 +69,7 @@ std::optional<std::string> files_read_text(std::string_view relative, FileArea a
 std::optional<std::vector<std::uint8_t>> files_read_bytes(std::string_view relative,
                                                           FileArea area = FileArea::user);
 
-// Replaces the file with the given content in one step. On failure logs
+// Replaces the file with the given content in one step, every write checked. On failure logs
 // "[Files] could not write <path>: <reason>", leaves any earlier file as it was and
 // returns false.
 bool files_write_atomic(std::string_view relative, std::string_view content, FileArea area = FileArea::user);

@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "engine/core/log.h"
+#include "engine/platform/files.h"
 
 #define STBI_ONLY_PNG
 #define STBI_ONLY_JPEG
@@ -181,7 +182,14 @@ bool image_write_png(const Image& image, const std::string& path) {
         log_line("[Render] cannot write an empty image: " + path);
         return false;
     }
-    if (!stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4)) {
+    // Encoded in memory, then written as one file whose every write is checked: the
+    // encoder's own file writing does not report a full disk.
+    std::string png;
+    auto append = [](void* context, void* data, int size) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<size_t>(size));
+    };
+    if (!stbi_write_png_to_func(append, &png, image.width, image.height, 4, image.rgba.data(), image.width * 4) ||
+        !files_write_atomic(path, png, FileArea::as_given)) {
         log_line("[Render] could not write image: " + path);
         return false;
     }

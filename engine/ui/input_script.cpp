@@ -2,7 +2,6 @@
 // input queue in the frames they belong to, text is found in the picture of the last frame.
 #include "engine/ui/input_script.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -35,6 +34,46 @@ InputEvent touch(InputEvent event) {
     return event;
 }
 
+// The last frame, counted from a step's first, that the step sends an event in: one a frame.
+uint64_t last_offset(const InputStep& step) {
+    switch (step.kind) {
+        case InputStepKind::Tap:
+        case InputStepKind::TapText: return 1;
+        case InputStepKind::Drag: return static_cast<uint64_t>(step.frames) + 1;
+        case InputStepKind::Key: return step.key == Key::Escape ? 0 : 1;
+        default: return 0;
+    }
+}
+
+// Where a drag's finger is after the given number of its even steps.
+Vec2 drag_point(const InputStep& step, uint64_t moves) {
+    return step.from + (step.to - step.from) * (static_cast<float>(moves) / static_cast<float>(step.frames));
+}
+
+// The event a step sends in the given frame of its own; `at` is where a tap lands.
+InputEvent event_at(const InputStep& step, Vec2 at, uint64_t offset) {
+    switch (step.kind) {
+        case InputStepKind::Tap:
+        case InputStepKind::TapText:
+            return touch(offset == 0 ? InputEvent::pointer_down(at) : InputEvent::pointer_up(at));
+        case InputStepKind::Drag: {
+            if (offset == 0) return touch(InputEvent::pointer_down(step.from));
+            if (offset > static_cast<uint64_t>(step.frames)) return touch(InputEvent::pointer_up(step.to));
+            const Vec2 p = drag_point(step, offset);
+            return touch(InputEvent::pointer_move(p, p - drag_point(step, offset - 1)));
+        }
+        case InputStepKind::Key: {
+            // Escape is the system back request and nothing else, as the desktop backend sends it.
+            if (step.key == Key::Escape) return InputEvent::back();
+            InputEvent event = InputEvent::key_down(step.key);
+            if (offset > 0) event.type = InputType::KeyUp;
+            return event;
+        }
+        case InputStepKind::Text: return InputEvent::typed(step.text);
+        default: return InputEvent::back();  // the back step: the others send nothing
+    }
+}
+
 }  // namespace
 
 void InputScript::run_frame(Engine& engine) {
@@ -43,13 +82,11 @@ void InputScript::run_frame(Engine& engine) {
         if (!apply(steps_[next_], engine)) break;
         ++next_;
     }
-    // The events due now, of earlier steps and of the ones just applied, in that order.
-    size_t kept = 0;
-    for (Scheduled& s : scheduled_) {
-        if (s.frame <= frame) engine.push_event(s.event);
-        else scheduled_[kept++] = std::move(s);
-    }
-    scheduled_.resize(kept);
+    if (!sending_) return;
+    const InputStep& step = steps_[sending_->step];
+    const uint64_t offset = frame - sending_->start;
+    engine.push_event(event_at(step, sending_->at, offset));
+    if (offset >= last_offset(step)) sending_.reset();
 }
 
 bool InputScript::apply(const InputStep& step, Engine& engine) {
@@ -62,7 +99,7 @@ bool InputScript::apply(const InputStep& step, Engine& engine) {
         case InputStepKind::WaitText: return wait_for_text(step, engine);
         case InputStepKind::Tap:
             say("tap " + point_text(step.from));
-            send_tap(step.from, engine);
+            send(step, step.from, frame);
             return true;
         case InputStepKind::TapText: {
             Rect shown;
@@ -71,24 +108,25 @@ bool InputScript::apply(const InputStep& step, Engine& engine) {
                 return false;
             }
             say("tap_text " + quoted(step.text) + " at " + point_text(shown.center()));
-            send_tap(shown.center(), engine);
+            send(step, shown.center(), frame);
             return true;
         }
         case InputStepKind::Drag:
             say("drag " + point_text(step.from) + " to " + point_text(step.to) + " over " +
                 std::to_string(step.frames) + " frames");
-            send_drag(step, engine);
+            send(step, step.from, frame);
             return true;
         case InputStepKind::Key:
-            send_key(step.key, engine);
+            say(step.key == Key::Escape ? "key Escape (back)" : "key " + std::string(key_name(step.key)));
+            send(step, {}, frame);
             return true;
         case InputStepKind::Text:
             say("text " + quoted(step.text));
-            send_at(frame, InputEvent::typed(step.text));
+            send(step, {}, frame);
             return true;
         case InputStepKind::Back:
             say("back");
-            send_at(frame, InputEvent::back());
+            send(step, {}, frame);
             return true;
         case InputStepKind::Screenshot:
             // Written by whoever draws this frame, at its end (screenshot_written).
@@ -132,49 +170,16 @@ void InputScript::screenshot_written(Engine& engine, bool written) {
     else fail(engine, screenshot_step_, "screenshot " + path + ": the file could not be written");
 }
 
-// An event for a frame to come (or this one), sent after the platform's events of that frame.
-void InputScript::send_at(uint64_t frame, InputEvent event) {
-    scheduled_.push_back({frame, std::move(event)});
-    resume_frame_ = std::max(resume_frame_, frame + 1);
-}
-
-void InputScript::send_tap(Vec2 at, Engine& engine) {
-    const uint64_t frame = engine.frame_number();
-    send_at(frame, touch(InputEvent::pointer_down(at)));
-    send_at(frame + 1, touch(InputEvent::pointer_up(at)));
-}
-
-void InputScript::send_drag(const InputStep& step, Engine& engine) {
-    const uint64_t frame = engine.frame_number();
-    send_at(frame, touch(InputEvent::pointer_down(step.from)));
-    Vec2 last = step.from;
-    for (int i = 1; i <= step.frames; ++i) {
-        const Vec2 p = step.from + (step.to - step.from) * (static_cast<float>(i) / static_cast<float>(step.frames));
-        send_at(frame + static_cast<uint64_t>(i), touch(InputEvent::pointer_move(p, p - last)));
-        last = p;
-    }
-    send_at(frame + static_cast<uint64_t>(step.frames) + 1, touch(InputEvent::pointer_up(step.to)));
-}
-
-void InputScript::send_key(Key key, Engine& engine) {
-    const uint64_t frame = engine.frame_number();
-    // Escape is the system back request and nothing else, as the desktop backend sends it.
-    if (key == Key::Escape) {
-        say("key Escape (back)");
-        send_at(frame, InputEvent::back());
-        return;
-    }
-    say("key " + std::string(key_name(key)));
-    InputEvent up = InputEvent::key_down(key);
-    up.type = InputType::KeyUp;
-    send_at(frame, InputEvent::key_down(key));
-    send_at(frame + 1, up);
+// Starts sending a step's events, one a frame from this one; the next step runs after them.
+void InputScript::send(const InputStep& step, Vec2 at, uint64_t frame) {
+    sending_ = Sending{next_, at, frame};
+    resume_frame_ = frame + last_offset(step) + 1;
 }
 
 void InputScript::fail(Engine& engine, size_t step, const std::string& why) {
     say("step " + std::to_string(step + 1) + " failed: " + why);
     failed_ = true;
-    scheduled_.clear();
+    sending_.reset();
     engine.quit(INPUT_STEP_FAILED_EXIT);
 }
 

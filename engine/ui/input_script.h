@@ -25,7 +25,8 @@
 // screenshot) holds the frames it sends in, and the next step runs in the frame after;
 // waits end in the frame they are over, and the next step runs in that same frame. Each
 // step applied writes one "[Input] " line; a step that fails writes why and ends the run
-// with exit code 3. When the steps run out the run goes on as usual.
+// with exit code 3. When the steps run out the run goes on as usual. A script file over
+// 1 MiB, more than 10,000 steps, or a wait or drag over 36,000 frames is refused.
 #pragma once
 
 #include <optional>
@@ -54,9 +55,9 @@ struct InputStep {
 
 // Reads a script's text; nothing (and the reason, naming the step) when it is malformed:
 // not a JSON array, a step that is not an object with one known step key, an unknown key
-// beside it, or a value of the wrong kind.
+// beside it, a value of the wrong kind, or a count past its limit.
 std::optional<std::vector<InputStep>> input_script_parse(std::string_view json, std::string& error);
-// Reads and parses a script file.
+// Reads (a regular file only) and parses a script file.
 std::optional<std::vector<InputStep>> input_script_load(const std::string& path, std::string& error);
 
 // The key names steps may use, as the engine's keys are named ("Escape", "Enter", "Left").
@@ -75,15 +76,18 @@ public:
     void screenshot_written(Engine& engine, bool written);
 
 private:
-    struct Scheduled {
-        uint64_t frame;
-        InputEvent event;
+    // The step whose events are going in. They are worked out frame by frame, so a long
+    // drag holds nothing queued.
+    struct Sending {
+        size_t step;
+        Vec2 at;         // where a tap lands (a tap_text's is found when it is applied)
+        uint64_t start;  // the frame of its first event
     };
     std::vector<InputStep> steps_;
     size_t next_ = 0;            // the step to apply next
     uint64_t resume_frame_ = 0;  // ... in this frame or later
     uint64_t waiting_since_ = 0; // the frame a wait_text began, 0 when none waits
-    std::vector<Scheduled> scheduled_;  // events of steps already applied, by frame
+    std::optional<Sending> sending_;
     std::string screenshot_path_;
     uint64_t screenshot_frame_ = 0;
     size_t screenshot_step_ = 0;
@@ -93,10 +97,7 @@ private:
     // failed, or ended the run).
     bool apply(const InputStep& step, Engine& engine);
     bool wait_for_text(const InputStep& step, Engine& engine);
-    void send_at(uint64_t frame, InputEvent event);
-    void send_tap(Vec2 at, Engine& engine);
-    void send_drag(const InputStep& step, Engine& engine);
-    void send_key(Key key, Engine& engine);
+    void send(const InputStep& step, Vec2 at, uint64_t frame);
     void fail(Engine& engine, size_t step, const std::string& why);
 };
 

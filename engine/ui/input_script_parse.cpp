@@ -2,13 +2,10 @@
 // slip is reported at once instead of after minutes of running.
 #include <array>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <system_error>
 #include <utility>
 
 #include "engine/data/json.h"
+#include "engine/platform/files.h"
 #include "engine/ui/input_script.h"
 
 namespace zf {
@@ -17,7 +14,11 @@ namespace {
 
 constexpr int DEFAULT_WAIT_TEXT_FRAMES = 600;  // ten seconds at 60 frames a second
 constexpr int DEFAULT_DRAG_FRAMES = 10;
-constexpr double MOST_FRAMES = 1e9;
+// Bounds that keep a script's memory and a run's length sane: far above what a person
+// writes, far below what would exhaust the machine.
+constexpr int MOST_FRAMES = 36000;  // a wait or a drag of ten minutes at 60 frames a second
+constexpr size_t MOST_STEPS = 10000;
+constexpr size_t MOST_SCRIPT_BYTES = 1024 * 1024;
 constexpr int HIGHEST_EXIT_CODE = 255;
 
 constexpr std::array<std::pair<std::string_view, Key>, 17> KEY_NAMES = {{
@@ -52,10 +53,10 @@ class StepReader {
 public:
     explicit StepReader(std::string& error) : error_(error) {}
 
-    bool whole(const Value& v, std::string_view what, double least, double most, int& out) {
+    bool whole(const Value& v, std::string_view what, int least, int most, int& out) {
         const double n = v.as_real(std::nan(""));
         if (!v.is_number() || !std::isfinite(n) || n != std::floor(n) || n < least || n > most)
-            return wrong(what, "a whole number from " + text_of(least) + " to " + text_of(most));
+            return wrong(what, "a whole number from " + std::to_string(least) + " to " + std::to_string(most));
         out = static_cast<int>(n);
         return true;
     }
@@ -90,7 +91,6 @@ public:
 
 private:
     std::string& error_;
-    static std::string text_of(double n) { return n >= MOST_FRAMES ? "1000000000" : std::to_string(int64_t(n)); }
 };
 
 bool read_values(InputStep& step, const Value& value, const Value* option, StepReader& read) {
@@ -175,8 +175,13 @@ std::optional<std::vector<InputStep>> input_script_parse(std::string_view json, 
         error = parsed.kind == JsonKind::Error ? "not JSON: " + parsed.error : "not a JSON array of steps";
         return std::nullopt;
     }
+    const ValueList& entries = *parsed.value.if_list();
+    if (entries.size() > MOST_STEPS) {
+        error = "more than " + std::to_string(MOST_STEPS) + " steps";
+        return std::nullopt;
+    }
     std::vector<InputStep> steps;
-    for (const Value& entry : *parsed.value.if_list()) {
+    for (const Value& entry : entries) {
         std::string why;
         std::optional<InputStep> step = parse_step(entry, why);
         if (!step) {
@@ -189,15 +194,12 @@ std::optional<std::vector<InputStep>> input_script_parse(std::string_view json, 
 }
 
 std::optional<std::vector<InputStep>> input_script_load(const std::string& path, std::string& error) {
-    std::error_code ignored;
-    std::ifstream file;
-    if (std::filesystem::is_regular_file(path, ignored)) file.open(path, std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (!file.is_open() || file.bad()) {
-        error = "cannot read " + path;
+    FileRead read = files_read_file(path, MOST_SCRIPT_BYTES, FileArea::as_given);
+    if (!read.ok()) {
+        error = "cannot read " + path + ": " + read.reason;
         return std::nullopt;
     }
-    return input_script_parse(text, error);
+    return input_script_parse(read.content, error);
 }
 
 }  // namespace zf

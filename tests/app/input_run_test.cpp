@@ -81,6 +81,38 @@ TEST_F(ScriptedRun, AScreenshotThatCannotBeWrittenFailsTheRun) {
     EXPECT_NE(r.output.find("[Render] screenshot failed: /nonexistent-folder/shot.png"), std::string::npos) << r.output;
 }
 
+// A device that takes no bytes (as a full disk) fails the write, whichever asked for it.
+TEST_F(ScriptedRun, AScreenshotToAFullDeviceFailsTheRun) {
+    const RunResult asked = run("[]", "ui-gallery", "--screenshot /dev/full --frames 3");
+    EXPECT_EQ(asked.exit_code, 1) << asked.output;
+    EXPECT_NE(asked.output.find("[Files] could not write /dev/full: No space left on device"), std::string::npos)
+        << asked.output;
+    EXPECT_NE(asked.output.find("[Render] screenshot failed: /dev/full"), std::string::npos) << asked.output;
+    EXPECT_EQ(asked.output.find("screenshot written"), std::string::npos) << asked.output;
+
+    const RunResult scripted = run(R"([{"screenshot": "/dev/full"}, {"quit": 0}])", "ui-gallery");
+    EXPECT_EQ(scripted.exit_code, 3) << scripted.output;
+    EXPECT_NE(scripted.output.find("[Input] step 1 failed: screenshot /dev/full: the file could not be written"),
+              std::string::npos)
+        << scripted.output;
+}
+
+// Counts and files past the script's limits are refused at start, before they cost any memory.
+TEST_F(ScriptedRun, AHugeDragOrScriptIsRefusedBeforeTheRunStarts) {
+    const RunResult drag = run(R"([{"drag": [360, 1100, 360, 900], "frames": 1000000000}])", "automation");
+    EXPECT_EQ(drag.exit_code, 2) << drag.output;
+    EXPECT_NE(drag.output.find("[Input] script refused: "), std::string::npos) << drag.output;
+    EXPECT_NE(drag.output.find("step 1: \"frames\" should be a whole number from 1 to 36000"), std::string::npos)
+        << drag.output;
+    EXPECT_EQ(drag.output.find("[Zorvan Automation]"), std::string::npos) << "the runner must not have started";
+
+    std::string large = R"([{"wait_frames": 1}])";
+    large.resize(1024 * 1024 + 1, ' ');
+    const RunResult file = run(large, "automation");
+    EXPECT_EQ(file.exit_code, 2) << file.output;
+    EXPECT_NE(file.output.find("script.json: larger than 1048576 bytes"), std::string::npos) << file.output;
+}
+
 TEST_F(ScriptedRun, AMalformedScriptIsRefusedBeforeTheRunStarts) {
     const RunResult r = run(R"([{"wait_frames": 1}, {"tap": "middle"}])", "automation");
     EXPECT_EQ(r.exit_code, 2) << r.output;

@@ -135,6 +135,28 @@ TEST(FilesWriteAtomic, FailureLogsTheReasonAndKeepsWhatWasThere) {
     }
 }
 
+// A pipe (or a device such as /dev/null) takes the content as it is: renaming a file over
+// it would put a file in its place, and a pipe nobody reads must not hang the caller.
+TEST(FilesWriteAtomic, APipeIsWrittenIntoAndStaysAPipe) {
+    TempFolder folder;
+    const std::string pipe = folder.file("pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    {
+        LogCapture log;
+        EXPECT_FALSE(files_write_atomic(pipe, "{}", FileArea::as_given));  // nobody reads it
+        EXPECT_EQ(log.lines, std::vector<std::string>{"[Files] could not write " + pipe + ": No such device or address"});
+    }
+    const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_TRUE(files_write_atomic(pipe, "{\"coins\":1050}", FileArea::as_given));
+    char got[64] = {};
+    EXPECT_EQ(::read(reader, got, sizeof got), 14);
+    ::close(reader);
+    EXPECT_STREQ(got, "{\"coins\":1050}");
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_EQ(folder.file_names(), std::vector<std::string>{"pipe"});
+}
+
 TEST(FilesReadFile, ReadsOnlyRegularFilesWithinTheLimit) {
     UserFolderScope user;
     const std::string folder = user.folder.path();

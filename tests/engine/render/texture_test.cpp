@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 #include <stb/stb_image_write.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -47,6 +50,10 @@ protected:
     std::string path(const std::string& name) const { return (dir_ / name).string(); }
     void write_bytes(const std::string& name, const std::string& bytes) const {
         std::ofstream(path(name), std::ios::binary) << bytes;
+    }
+    std::string read_bytes(const std::string& name) const {
+        std::ifstream in(path(name), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
     fs::path dir_;
@@ -227,6 +234,48 @@ TEST_F(TextureFiles, WritingFailsCleanly) {
     EXPECT_EQ(log.count("[Render] could not write image: " + unwritable), 1);
     EXPECT_FALSE(image_write_png(Image{}, path("empty.png")));
     EXPECT_FALSE(fs::exists(path("empty.png")));
+}
+
+// Pixels that do not compress: their PNG is about as large as the pixels themselves.
+Image noise_image(int w, int h) {
+    Image image = make_image(w, h);
+    uint32_t state = 12345;
+    for (uint8_t& byte : image.rgba) {
+        state = state * 1664525u + 1013904223u;
+        byte = static_cast<uint8_t>(state >> 24);
+    }
+    return image;
+}
+
+// A disk that fills part-way through a write (here the file size limit, which fails writes
+// with EFBIG once the file reaches it) fails the write and leaves no part of the picture:
+// a path that held an earlier picture still holds it whole, a new path holds nothing.
+TEST_F(TextureFiles, AWriteCutShortByAFullDiskLeavesNoPartOfThePicture) {
+    ASSERT_TRUE(image_write_png(gradient_image(4, 4), path("earlier.png")));
+    const std::string earlier = read_bytes("earlier.png");
+    const Image shot = noise_image(128, 128);  // a PNG of about 64 KB
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{16 * 1024, 16 * 1024};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        log_set_quiet(true);
+        const bool over_earlier = image_write_png(shot, path("earlier.png"));
+        const bool new_file = image_write_png(shot, path("new.png"));
+        ::_exit((over_earlier ? 1 : 0) | (new_file ? 2 : 0));
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "a write cut short was reported as done";
+    EXPECT_TRUE(read_bytes("earlier.png") == earlier) << "the earlier picture was changed";
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir_)) names.push_back(entry.path().filename());
+    EXPECT_EQ(names, std::vector<std::string>{"earlier.png"});
+    // Without the limit the same picture is written whole.
+    ASSERT_TRUE(image_write_png(shot, path("new.png")));
+    EXPECT_TRUE(image_load_file(path("new.png")).rgba == shot.rgba);
 }
 
 // --- Asset paths and the cache ---------------------------------------------------------

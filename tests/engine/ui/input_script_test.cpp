@@ -2,11 +2,13 @@
 // the engine's input path, frame by frame, with its console line and its failures.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/ui/input_script.h"
 #include "support/log_capture.h"
+#include "support/temp_dirs.h"
 #include "ui_scene.h"
 
 namespace zf {
@@ -74,6 +76,58 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"[{\"text\": 5}]", "\"text\" should be a text"},
                     RefusedCase{"[{\"screenshot\": \"\"}]", "\"screenshot\" should be a text"},
                     RefusedCase{"[{\"quit\": 256}]", "\"quit\" should be a whole number from 0 to 255"}));
+
+// Each count a script holds is taken up to its limit and refused past it, so that no
+// script can make a run hold, or wait for, more than a sane amount.
+TEST(InputScriptParse, CountsAreTakenUpToTheirLimitsAndRefusedPastThem) {
+    const auto steps = [](size_t count) {
+        std::string json = "[";
+        for (size_t i = 0; i < count; ++i) json += i ? ", {\"back\": true}" : "{\"back\": true}";
+        return json + "]";
+    };
+    struct Case {
+        std::string at_limit, past_limit, reason;
+    };
+    const Case cases[] = {
+        {R"([{"wait_frames": 36000}])", R"([{"wait_frames": 36001}])",
+         "step 1: \"wait_frames\" should be a whole number from 0 to 36000"},
+        {R"([{"wait_text": "GO", "max_frames": 36000}])", R"([{"wait_text": "GO", "max_frames": 36001}])",
+         "step 1: \"max_frames\" should be a whole number from 0 to 36000"},
+        {R"([{"drag": [1, 2, 3, 4], "frames": 36000}])", R"([{"drag": [1, 2, 3, 4], "frames": 1000000000}])",
+         "step 1: \"frames\" should be a whole number from 1 to 36000"},
+        {steps(10000), steps(10001), "more than 10000 steps"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        std::string error;
+        EXPECT_TRUE(input_script_parse(c.at_limit, error)) << error;
+        EXPECT_FALSE(input_script_parse(c.past_limit, error));
+        EXPECT_EQ(error, c.reason);
+    }
+}
+
+// A script file is read as the save files are: a regular file of at most 1 MiB.
+TEST(InputScriptLoad, ReadsARegularFileOfAtMostOneMebibyte) {
+    test::TempFolder folder;
+    const auto write = [&](const std::string& name, size_t size) {
+        std::string json = R"([{"tap": [1, 2]}])";
+        json.resize(size, ' ');
+        std::ofstream(folder.file(name), std::ios::binary) << json;
+        return folder.file(name);
+    };
+    std::string error;
+    auto steps = input_script_load(write("largest.json", 1024 * 1024), error);
+    ASSERT_TRUE(steps) << error;
+    EXPECT_EQ(steps->size(), 1u);
+
+    const std::string too_large = write("too_large.json", 1024 * 1024 + 1);
+    EXPECT_FALSE(input_script_load(too_large, error));
+    EXPECT_EQ(error, "cannot read " + too_large + ": larger than 1048576 bytes");
+    EXPECT_FALSE(input_script_load(folder.path(), error));
+    EXPECT_EQ(error, "cannot read " + folder.path() + ": not a regular file");
+    EXPECT_FALSE(input_script_load(folder.file("missing.json"), error));
+    EXPECT_EQ(error, "cannot read " + folder.file("missing.json") + ": no such file");
+}
 
 TEST(InputScriptParse, ReadsEveryStepKindWithItsDefaults) {
     std::string error;
@@ -218,6 +272,46 @@ TEST(InputScript, DragMovesInEvenStepsAndScrollsLikeAFinger) {
     EXPECT_EQ(seen.events.front(), (std::pair{InputType::PointerDown, uint64_t{2}}));
     EXPECT_EQ(move_y.front(), -100.0f);  // moves reach the content until the scroll area takes over
     EXPECT_TRUE(scene.log.has("[Input] drag 200,500 to 200,200 over 3 frames"));
+}
+
+// Every event a script sent, as the engine received it.
+struct Sent {
+    uint64_t frame;
+    InputType type;
+    Vec2 pos, delta;
+};
+
+// A drag's moves are worked out frame by frame; they are the ones a queue filled up front
+// held: the i-th of N even steps from the first point to the second in the i-th frame
+// after the press, each with its movement since the one before.
+TEST(InputScript, DragSendsTheMovesOfEvenStepsOneAFrame) {
+    ScriptScene scene(R"([{"wait_frames": 2}, {"drag": [12.5, 700, 333.3, 101.7], "frames": 7}, {"tap": [5, 6]}])");
+    std::vector<Sent> sent;
+    scene.engine.add_global_input_handler(nullptr, [&](const InputEvent& e) {
+        sent.push_back({scene.engine.frame_number(), e.type, e.pos, e.delta});
+    });
+    scene.frame(16);
+
+    using T = InputType;
+    const Vec2 from{12.5f, 700}, to{333.3f, 101.7f};
+    std::vector<Sent> wanted = {{3, T::PointerDown, from, {}}};
+    Vec2 last = from;
+    for (int i = 1; i <= 7; ++i) {
+        const Vec2 p = from + (to - from) * (static_cast<float>(i) / 7.0f);
+        wanted.push_back({uint64_t(3 + i), T::PointerMove, p, p - last});
+        last = p;
+    }
+    wanted.push_back({11, T::PointerUp, to, {}});
+    wanted.push_back({12, T::PointerDown, {5, 6}, {}});  // the next step, in the frame after
+    wanted.push_back({13, T::PointerUp, {5, 6}, {}});
+    ASSERT_EQ(sent.size(), wanted.size());
+    for (size_t i = 0; i < sent.size(); ++i) {
+        SCOPED_TRACE("event " + std::to_string(i));
+        EXPECT_EQ(sent[i].frame, wanted[i].frame);
+        EXPECT_EQ(sent[i].type, wanted[i].type);
+        EXPECT_EQ(sent[i].pos, wanted[i].pos);
+        EXPECT_EQ(sent[i].delta, wanted[i].delta);
+    }
 }
 
 // A test node that keeps the keys, texts and back requests no control took.
