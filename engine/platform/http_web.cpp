@@ -4,12 +4,12 @@
 //
 // A transfer's memory belongs to Emscripten until the browser has finished with it, so an
 // abandoned request is only forgotten: its transfer runs out in the page and is closed,
-// unreported, when it ends. An answer past HTTP_MAX_RESPONSE_BYTES is stopped in the page
-// (our glue in web/library_http.js aborts it: closing a fetch alone lets it run on) as soon
-// as a progress report shows it, abandoned or not. What the page cannot offer: headers the browser forbids a page
-// to set (Host, Content-Length, ...) are left out with a console line, answers from other
-// sites need the server's CORS consent (status 0 without it), and header names arrive in
-// lower case.
+// unreported, when it ends. A body past HTTP_MAX_RESPONSE_BYTES is stopped in the page at
+// the first progress report that shows it (every 50 ms or so), abandoned or not: our glue in
+// web/library_http.js aborts it, as closing a fetch alone would let it load on. What the
+// page cannot offer: headers the browser forbids a page to set (Host, Content-Length, ...)
+// are left out with a console line, answers from other sites need the server's CORS consent
+// (status 0 without it), and header names arrive in lower case.
 #ifdef __EMSCRIPTEN__
 
 #include <emscripten/fetch.h>
