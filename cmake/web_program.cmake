@@ -20,7 +20,7 @@ function(zf_web_program target)
     set(ARG_PAGE ${target}.html)
   endif()
   set(web ${PROJECT_SOURCE_DIR}/web)
-  set(glue ${web}/library_page.js ${web}/library_audio.js ${web}/pre.js)
+  set(glue ${web}/library_page.js ${web}/library_audio.js ${web}/library_http.js ${web}/pre.js)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ARG_FOLDER} SUFFIX ".js")
   target_link_options(${target} PRIVATE
     -sENVIRONMENT=web
@@ -30,6 +30,7 @@ function(zf_web_program target)
     -lidbfs.js
     "SHELL:--js-library ${web}/library_page.js"
     "SHELL:--js-library ${web}/library_audio.js"
+    "SHELL:--js-library ${web}/library_http.js"
     "SHELL:--pre-js ${web}/pre.js")
   set(depends ${glue})
   foreach(item ${ARG_PACKAGE})

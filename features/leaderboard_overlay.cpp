@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "engine/core/log.h"
 #include "engine/data/text.h"
 #include "engine/platform/device.h"
 #include "engine/ui/ui.h"
@@ -72,10 +73,15 @@ Button* add_accent_button(VBoxContainer& column, const MainMenu& menu, const std
     return button;
 }
 
-// The sync button: the goal total recounted, then sent to both leaderboards.
+// The sync button: the goal total recounted, then sent to both leaderboards; a press while
+// the last sync still waits for its answer sends nothing, so presses cannot pile up requests.
 void sync_favourite_score(MainMenu& menu) {
     Global& g = global();
     g.play_click();
+    if (score_sync_under_way(menu)) {
+        log_line("[LeaderboardSync] A sync is under way: this press sends nothing");
+        return;
+    }
     g.recalculate_favorite_team_goals();
     if (g.favorite_team.empty()) {
         menu._show_toast(overlay_text("NO_FAVOURITE"));

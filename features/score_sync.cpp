@@ -14,6 +14,7 @@ namespace zf {
 namespace {
 
 constexpr const char* LOG_PREFIX = "[LeaderboardSync] ";
+constexpr const char* REQUEST_NAME = "ScoreSync";
 constexpr int STATUS_SYNCED = 200;
 
 void report_outcome(int status, const ScoreSyncEntry& entry, const ScoreSyncDone& done) {
@@ -51,13 +52,21 @@ std::string score_sync_player_name(std::string_view player_name, std::string_vie
     return std::string(favourite_team) + " Yıldızı";
 }
 
+bool score_sync_under_way(const Node& owner) {
+    for (Node* child : owner.children()) {
+        auto* request = child->name() == REQUEST_NAME ? dynamic_cast<HttpRequestNode*>(child) : nullptr;
+        if (request && request->request.in_progress()) return true;
+    }
+    return false;
+}
+
 void send_score_sync(Node& owner, const std::string& service_url, const ScoreSyncEntry& entry, ScoreSyncDone done,
                      double timeout_seconds) {
     if (service_url.empty()) {
         report_not_started("no score service address set", done);
         return;
     }
-    auto* node = owner.make_child<HttpRequestNode>("ScoreSync");
+    auto* node = owner.make_child<HttpRequestNode>(REQUEST_NAME);
     node->free_on_complete = true;
     HttpRequest& request = node->request;
     request.method = HttpMethod::post;

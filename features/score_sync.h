@@ -37,6 +37,9 @@ std::string score_sync_player_name(std::string_view player_name, std::string_vie
 
 using ScoreSyncDone = std::function<void(bool synced)>;
 
+// True while a score sync sent as a child of owner waits for its answer or its time-out.
+bool score_sync_under_way(const Node& owner);
+
 // Sends one score sync as a child of owner; done runs once with the outcome, after a
 // "[LeaderboardSync] " line. A sync that cannot start (no service address, a refused
 // request) is logged and reported as failed before this returns.

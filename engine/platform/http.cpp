@@ -22,7 +22,10 @@ struct Transfer {
     CURL* easy = nullptr;
     curl_slist* header_lines = nullptr;
     std::string body;  // libcurl reads the POST body from here while sending
+    std::string method;
+    std::string url;
     HttpResponse response;
+    bool over_limit = false;  // the body was cut off past HTTP_MAX_RESPONSE_BYTES
     HttpCompletion on_complete;
 
     ~Transfer() {
@@ -42,12 +45,19 @@ std::string_view trim_blanks(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
+// Past the limit the callback hands libcurl back less than it got, which stops the transfer.
 std::size_t on_body_data(char* data, std::size_t size, std::size_t count, void* user) {
-    static_cast<Transfer*>(user)->response.body.append(data, size * count);
+    auto* transfer = static_cast<Transfer*>(user);
+    if (transfer->response.body.size() + size * count > HTTP_MAX_RESPONSE_BYTES) {
+        transfer->over_limit = true;
+        return 0;
+    }
+    transfer->response.body.append(data, size * count);
     return size * count;
 }
 
-// libcurl hands over one header line at a time, the status line of each response included.
+// libcurl hands over one header line at a time, the status line of each response included
+// (it refuses oversized headers itself).
 std::size_t on_header_line(char* data, std::size_t size, std::size_t count, void* user) {
     auto* transfer = static_cast<Transfer*>(user);
     std::string_view line(data, size * count);
@@ -155,6 +165,8 @@ struct HttpTransfers {
         }
         std::uint64_t id = ++last_id;
         set_transfer_options(*transfer, request, id);
+        transfer->method = http_method_name(request.method);
+        transfer->url = request.url;
         transfer->on_complete = request.on_complete;
         if (curl_multi_add_handle(multi, transfer->easy) != CURLM_OK) {
             reason = "the transfer library refused the request";
@@ -181,7 +193,9 @@ struct HttpTransfers {
         curl_multi_remove_handle(multi, transfer->easy);
 
         HttpResponse response;
-        if (result == CURLE_OK) {
+        if (transfer->over_limit) {
+            http_log_over_limit(transfer->method, transfer->url);
+        } else if (result == CURLE_OK) {
             long status = 0;
             curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
             response = std::move(transfer->response);

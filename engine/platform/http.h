@@ -5,7 +5,8 @@
 // A request is a plain object the caller owns (usually a member of the node that sent it):
 // fill in the fields, start() it, and its completion runs from a later poll(). Destroying
 // the request or calling cancel() abandons it silently. Status 0 in a response means no
-// answer: refused connection, unknown host, time-out, broken connection.
+// answer: refused connection, unknown host, time-out, broken connection, or a body larger
+// than HTTP_MAX_RESPONSE_BYTES (stopped once past it, with an "[Http] " line).
 // HTTPS verifies the server's certificate against the system's store.
 #pragma once
 
@@ -17,6 +18,11 @@
 #include <vector>
 
 namespace zf {
+
+// The most a request keeps of an answer's body: far above anything the game's services send,
+// small enough that a server streaming without end costs nothing. (Oversized headers are
+// refused by libcurl and the browser themselves.)
+inline constexpr std::size_t HTTP_MAX_RESPONSE_BYTES = 256 * 1024;
 
 enum class HttpMethod { get, post };
 

@@ -27,6 +27,11 @@ std::string http_start_problem(const HttpRequest& request, HttpUrlCheck url_prob
     return {};
 }
 
+void http_log_over_limit(std::string_view method, std::string_view url) {
+    log_line("[Http] " + std::string(method) + " " + std::string(url) + ": the answer passed " +
+             std::to_string(HTTP_MAX_RESPONSE_BYTES) + " bytes; transfer stopped");
+}
+
 HttpStartResult http_refuse_start(const HttpRequest& request, const std::string& reason) {
     log_line(std::string("[Http] could not start ") + http_method_name(request.method) + " " + request.url + ": " +
              reason);

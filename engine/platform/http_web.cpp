@@ -4,10 +4,12 @@
 //
 // A transfer's memory belongs to Emscripten until the browser has finished with it, so an
 // abandoned request is only forgotten: its transfer runs out in the page and is closed,
-// unreported, when it ends. What the page cannot offer: headers the browser forbids a page
-// to set (Host, Content-Length, ...) are left out with a console line, answers from other
-// sites need the server's CORS consent (status 0 without it), and header names arrive in
-// lower case.
+// unreported, when it ends. A body past HTTP_MAX_RESPONSE_BYTES is stopped in the page at
+// the first progress report that shows it (every 50 ms or so), abandoned or not: our glue in
+// web/library_http.js aborts it, as closing a fetch alone would let it load on. What the
+// page cannot offer: headers the browser forbids a page to set (Host, Content-Length, ...)
+// are left out with a console line, answers from other sites need the server's CORS consent
+// (status 0 without it), and header names arrive in lower case.
 #ifdef __EMSCRIPTEN__
 
 #include <emscripten/fetch.h>
@@ -25,6 +27,9 @@
 #include "engine/core/log.h"
 #include "engine/platform/http.h"
 #include "engine/platform/http_request_check.h"
+
+// web/library_http.js: aborts the page's transfer of a fetch in mid-answer.
+extern "C" void zf_fetch_abort(unsigned int fetch_id);
 
 namespace zf {
 
@@ -111,6 +116,7 @@ std::vector<HttpHeader> response_headers(emscripten_fetch_t* fetch) {
 }
 
 void on_fetch_done(emscripten_fetch_t* fetch);
+void on_fetch_progress(emscripten_fetch_t* fetch);
 
 }  // namespace
 
@@ -141,6 +147,7 @@ struct HttpTransfers {
         attributes.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
         attributes.onsuccess = on_fetch_done;
         attributes.onerror = on_fetch_done;
+        attributes.onprogress = on_fetch_progress;
         attributes.requestHeaders = transfer->header_list.data();
         if (request.timeout_seconds > 0) {
             double milliseconds = std::min(request.timeout_seconds * 1000.0 + 0.5,
@@ -170,13 +177,24 @@ struct HttpTransfers {
         if (found == by_id.end() || found->second->finished) return;
         Transfer& transfer = *found->second;
         transfer.finished = true;
-        // Only a finished exchange with a status is an answer: failures and time-outs have 0.
-        if (fetch->readyState == 4 && fetch->status != 0 && fetch->status != 0xffff) {
+        if (fetch->numBytes > HTTP_MAX_RESPONSE_BYTES) {
+            // It ended before a progress report showed it too large.
+            http_log_over_limit(fetch->__attributes.requestMethod, fetch->url);
+        } else if (fetch->readyState == 4 && fetch->status != 0 && fetch->status != 0xffff) {
+            // Only a finished exchange with a status is an answer: failures and time-outs have 0.
             transfer.response.status = fetch->status;
             if (fetch->data && fetch->numBytes > 0)
                 transfer.response.body.assign(fetch->data, static_cast<std::size_t>(fetch->numBytes));
             transfer.response.headers = response_headers(fetch);
         }
+        finished_order.push_back(id);
+    }
+
+    // Records a transfer stopped past the limit as a failure (status 0) for the next poll.
+    void record_over_limit(std::uint64_t id) {
+        auto found = by_id.find(id);
+        if (found == by_id.end() || found->second->finished) return;
+        found->second->finished = true;
         finished_order.push_back(id);
     }
 
@@ -200,7 +218,20 @@ namespace {
 // still there and still wants it, gets the answer at its next poll.
 void on_fetch_done(emscripten_fetch_t* fetch) {
     auto* owner = static_cast<FetchOwner*>(fetch->userData);
+    if (!owner) return;  // stopped past the limit, and being closed now
     if (auto transfers = owner->owner.lock()) transfers->record(owner->id, fetch);
+    delete owner;
+    emscripten_fetch_close(fetch);
+}
+
+// Without streaming, the bytes loaded so far are the fetch's data offset.
+void on_fetch_progress(emscripten_fetch_t* fetch) {
+    auto* owner = static_cast<FetchOwner*>(fetch->userData);
+    if (!owner || fetch->dataOffset + fetch->numBytes <= HTTP_MAX_RESPONSE_BYTES) return;
+    http_log_over_limit(fetch->__attributes.requestMethod, fetch->url);
+    zf_fetch_abort(fetch->id);
+    if (auto transfers = owner->owner.lock()) transfers->record_over_limit(owner->id);
+    fetch->userData = nullptr;
     delete owner;
     emscripten_fetch_close(fetch);
 }

@@ -2,6 +2,8 @@
 // the web leaderboard link and closing.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "engine/platform/device.h"
 #include "feature_world.h"
 #include "match_records.h"
@@ -75,11 +77,34 @@ TEST_F(LeaderboardTest, PlayerOrCaptainNameIsSentWhenThereIsOne) {
     g.custom_player_names.set("FENER FK", ValueMap{{"10", "  Arda "}});
     open();
     world.tap(global_button("SyncButton"));
+    ASSERT_TRUE(frames_until(world, [&] { return log.has_line_starting("[LeaderboardSync] Web"); }));
     g.player_name = " Deniz ";
     world.tap(global_button("SyncButton"));
     ASSERT_TRUE(frames_until(world, [&] { return server.received().size() == 2; })) << "each press sends its own";
     EXPECT_NE(server.received()[0].body.find(R"("player_name":"Arda")"), std::string::npos);
     EXPECT_NE(server.received()[1].body.find(R"("player_name":"Deniz")"), std::string::npos);
+}
+
+TEST_F(LeaderboardTest, PressesWhileASyncWaitsForItsAnswerSendNothing) {
+    constexpr double ANSWER_DELAY_SECONDS = 2.0;
+    HttpTestServer server([](const ReceivedHttpRequest&) {
+        return TestHttpReply{.status = 200, .delay_seconds = ANSWER_DELAY_SECONDS};
+    });
+    menu->score_service_url = server.url("");
+    world.g->favorite_team = "GALATA FK";
+    open();
+    const auto first_press = std::chrono::steady_clock::now();
+    for (int press = 0; press < 20; ++press) world.tap(global_button("SyncButton"));
+    ASSERT_LT(std::chrono::steady_clock::now() - first_press, std::chrono::duration<double>(ANSWER_DELAY_SECONDS))
+        << "the presses took longer than the answer: the test shows nothing";
+    ASSERT_TRUE(frames_until(world, [&] { return log.has_line_starting("[LeaderboardSync] Web"); }));
+    EXPECT_EQ(server.received().size(), 1u);
+    EXPECT_EQ(service_calls.size(), 1u) << "nor is the game-services leaderboard sent the score again";
+    EXPECT_TRUE(log.has("[LeaderboardSync] A sync is under way: this press sends nothing"));
+
+    world.seconds(3);  // the toast goes
+    world.tap(global_button("SyncButton"));
+    EXPECT_TRUE(frames_until(world, [&] { return server.received().size() == 2; })) << "after the answer a press works";
 }
 
 TEST_F(LeaderboardTest, WithoutAFavouriteNothingIsSent) {

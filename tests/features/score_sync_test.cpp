@@ -101,6 +101,28 @@ TEST_F(ScoreSyncTest, EveryAnswerButTwoHundredIsAFailure) {
     }
 }
 
+TEST_F(ScoreSyncTest, UnderWayFromTheSendUntilTheAnswerOrTheTimeOut) {
+    struct Case {
+        const char* what;
+        TestHttpReply reply;
+    } cases[] = {
+        {"a late answer", {.status = 200, .delay_seconds = 0.3}},
+        {"no answer before the time-out", {.never_answer = true}},
+    };
+    test::LogCapture capture;
+    for (const Case& c : cases) {
+        outcome.reset();
+        HttpTestServer server([&c](const ReceivedHttpRequest&) { return c.reply; });
+        EXPECT_FALSE(score_sync_under_way(engine.root())) << c.what;
+        sync(server.url(""), 0.6);
+        EXPECT_TRUE(score_sync_under_way(engine.root())) << c.what;
+        ASSERT_TRUE(wait_for_outcome()) << c.what;
+        EXPECT_FALSE(score_sync_under_way(engine.root())) << c.what;
+    }
+    sync("");
+    EXPECT_FALSE(score_sync_under_way(engine.root())) << "a sync that cannot start";
+}
+
 TEST_F(ScoreSyncTest, ASyncThatCannotStartIsReportedAtOnce) {
     for (const char* url : {"", "ftp://127.0.0.1"}) {
         outcome.reset();

@@ -95,8 +95,8 @@ TEST_F(FeaturePictures, ShopWithASkinAndAHatOnAndAQuestToClaim) {
     EXPECT_TRUE(take("shop_equipped_and_claimable_scrolled").valid());
 }
 
-TEST_F(FeaturePictures, LeaderboardBeforeAndAfterASync) {
-    HttpTestServer server([](const ReceivedHttpRequest&) { return TestHttpReply{200, "", {}, false}; });
+TEST_F(FeaturePictures, LeaderboardBeforeDuringAndAfterASync) {
+    HttpTestServer server([](const ReceivedHttpRequest&) { return TestHttpReply{.status = 200, .delay_seconds = 1}; });
     menu->score_service_url = server.url("");
     Global& g = *world.g;
     g.current_lang = "ENG";
@@ -107,7 +107,9 @@ TEST_F(FeaturePictures, LeaderboardBeforeAndAfterASync) {
     menu->_open_leaderboard();
     world.frames(2);
     EXPECT_TRUE(take("leaderboard_before_sync").valid());
-    world.tap(menu->get_node_as<Control>("LeaderboardOverlay/Centre/Panel/Column/GlobalCard/Column/SyncButton"));
+    for (int press = 0; press < 5; ++press)
+        world.tap(menu->get_node_as<Control>("LeaderboardOverlay/Centre/Panel/Column/GlobalCard/Column/SyncButton"));
+    EXPECT_TRUE(take("leaderboard_sync_under_way").valid()) << "the overlay as before: presses now send nothing";
     ASSERT_TRUE(
         frames_until(world, [&] { return label_with_text(*menu, "Score successfully synchronized! (5 Goals)"); }));
     world.seconds(0.5);

@@ -128,6 +128,20 @@ TEST_F(FullTimeTest, MatchReportIsAnEmptyPostThatFreesItself) {
     EXPECT_TRUE(wait_for([&] { return match->find_child("MatchReport") == nullptr; }));
 }
 
+TEST_F(FullTimeTest, ReportMeetingAnEndlessAnswerIsStoppedAndSentOnce) {
+    LogCapture log;
+    HttpTestServer server([](const ReceivedHttpRequest&) { return TestHttpReply{.status = 200, .endless_body = true}; });
+    ASSERT_NE(server.port(), 0);
+    match->score_service_url = server.url("");
+    force_full_time(1, 1);
+    ASSERT_TRUE(wait_for([&] { return server.received().size() == 1; }));
+    // Within two seconds, well before the report's five-second time-out.
+    EXPECT_TRUE(wait_for([&] { return match->find_child("MatchReport") == nullptr; }));
+    EXPECT_TRUE(log.has_line_starting("[Http] POST " + server.url("/api/report_match.php") + ": the answer passed"));
+    world.tick(200);
+    EXPECT_EQ(server.received().size(), 1u) << "one report for the full time, however long it lasts";
+}
+
 TEST_F(FullTimeTest, UnansweredReportIsDroppedQuietly) {
     match->score_service_url = "http://127.0.0.1:" + std::to_string(closed_local_port());
     force_full_time(0, 1);

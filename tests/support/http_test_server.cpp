@@ -2,6 +2,7 @@
 #include "support/http_test_server.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <strings.h>
 
@@ -15,7 +16,8 @@ namespace zf {
 
 namespace {
 
-constexpr int LOOP_WAIT_MS = 20;  // how soon the thread notices that the server stops
+constexpr int LOOP_WAIT_MS = 20;  // how soon the thread notices that the server stops (or a late answer is due)
+constexpr std::size_t ENDLESS_CHUNK_BYTES = 64 * 1024;
 
 std::string_view trim_blanks(std::string_view text) {
     std::size_t first = text.find_first_not_of(" \t");
@@ -82,12 +84,16 @@ bool parse_complete_request(const std::string& buffer, ReceivedHttpRequest& requ
     return true;
 }
 
-std::string reply_text(const TestHttpReply& reply) {
+// The status line and headers; an endless body has no length and ends with the connection.
+std::string head_text(const TestHttpReply& reply) {
     std::string text = "HTTP/1.1 " + std::to_string(reply.status) + " " + reason_phrase(reply.status) + "\r\n";
-    text += "Content-Length: " + std::to_string(reply.body.size()) + "\r\nConnection: close\r\n";
+    if (!reply.endless_body) text += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
+    text += "Connection: close\r\n";
     for (const auto& [name, value] : reply.headers) text += name + ": " + value + "\r\n";
-    return text + "\r\n" + reply.body;
+    return text + "\r\n";
 }
+
+std::string reply_text(const TestHttpReply& reply) { return head_text(reply) + reply.body; }
 
 void send_all(int fd, std::string_view data) {
     while (!data.empty()) {
@@ -106,9 +112,22 @@ void send_all(int fd, std::string_view data) {
 }  // namespace
 
 struct HttpTestServer::Connection {
+    enum class Phase {
+        reading,  // the request is still arriving
+        parked,   // answered never; kept open until the server stops
+        late,     // the reply waits until it is due
+        endless,  // sending body bytes until the client hangs up
+    };
     int fd = -1;
     std::string buffer;
-    bool parked = false;  // answered never; kept open until the server stops
+    Phase phase = Phase::reading;
+    std::string late_reply;
+    std::chrono::steady_clock::time_point due;
+
+    short watched_events() const {
+        if (phase == Phase::reading) return POLLIN;
+        return phase == Phase::endless ? POLLOUT : 0;
+    }
 };
 
 HttpTestServer::HttpTestServer(TestHttpHandler handler) : handler_(std::move(handler)) {
@@ -136,15 +155,12 @@ void HttpTestServer::serve() {
     while (!stopping_) {
         std::vector<pollfd> watched{{listen_fd_, POLLIN, 0}};
         for (const Connection& connection : connections)
-            watched.push_back({connection.fd, static_cast<short>(connection.parked ? 0 : POLLIN), 0});
-        if (::poll(watched.data(), watched.size(), LOOP_WAIT_MS) <= 0) continue;
+            watched.push_back({connection.fd, connection.watched_events(), 0});
+        if (::poll(watched.data(), watched.size(), LOOP_WAIT_MS) < 0) continue;
 
         std::vector<Connection> still_open;
         for (std::size_t i = 0; i < connections.size(); ++i) {
-            // A parked connection only reports a hang-up or an error: the client gave up.
-            short events = watched[i + 1].revents;
-            bool keep = events == 0 || (!connections[i].parked && read_from(connections[i]));
-            if (keep)
+            if (move_on(connections[i], watched[i + 1].revents))
                 still_open.push_back(std::move(connections[i]));
             else
                 ::close(connections[i].fd);
@@ -159,8 +175,25 @@ void HttpTestServer::accept_new(std::vector<Connection>& connections) {
     while (true) {
         int fd = ::accept4(listen_fd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd < 0) return;
-        connections.push_back({fd, {}, false});
+        connections.push_back({.fd = fd});
     }
+}
+
+// False when the connection is done with (answered, closed by the client, or broken).
+bool HttpTestServer::move_on(Connection& connection, short events) {
+    using Phase = Connection::Phase;
+    switch (connection.phase) {
+    case Phase::reading: return events == 0 || read_from(connection);
+    // Parked and late connections only report a hang-up or an error: the client gave up.
+    case Phase::parked: return events == 0;
+    case Phase::late:
+        if (events != 0) return false;
+        if (std::chrono::steady_clock::now() < connection.due) return true;
+        send_all(connection.fd, connection.late_reply);
+        return false;
+    case Phase::endless: return stream_on(connection, events);
+    }
+    return false;
 }
 
 // False when the connection is done with (answered, closed by the client, or broken).
@@ -178,16 +211,41 @@ bool HttpTestServer::read_from(Connection& connection) {
         received_.push_back(request);
     }
     answer(connection, request);
-    return connection.parked;
+    return connection.phase != Connection::Phase::reading;
 }
 
 void HttpTestServer::answer(Connection& connection, const ReceivedHttpRequest& request) {
     TestHttpReply reply = handler_ ? handler_(request) : TestHttpReply{};
     if (reply.never_answer) {
-        connection.parked = true;
-        return;
+        connection.phase = Connection::Phase::parked;
+    } else if (reply.endless_body) {
+        send_all(connection.fd, head_text(reply));
+        connection.phase = Connection::Phase::endless;
+    } else if (reply.delay_seconds > 0) {
+        connection.late_reply = reply_text(reply);
+        connection.due = std::chrono::steady_clock::now() +
+                         std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                             std::chrono::duration<double>(reply.delay_seconds));
+        connection.phase = Connection::Phase::late;
+    } else {
+        send_all(connection.fd, reply_text(reply));
     }
-    send_all(connection.fd, reply_text(reply));
+}
+
+// Sends the next piece of an endless body as fast as the client takes it; false once the
+// client has hung up.
+bool HttpTestServer::stream_on(Connection& connection, short events) {
+    static const std::string chunk(ENDLESS_CHUNK_BYTES, 'z');
+    bool gone = (events & (POLLERR | POLLHUP)) != 0;
+    if (!gone && (events & POLLOUT)) {
+        ssize_t sent = ::send(connection.fd, chunk.data(), chunk.size(), MSG_NOSIGNAL);
+        if (sent > 0)
+            endless_bytes_ += static_cast<std::size_t>(sent);
+        else
+            gone = sent < 0 && errno != EAGAIN && errno != EINTR;
+    }
+    if (gone) ++endless_ended_;
+    return !gone;
 }
 
 int closed_local_port() {

@@ -1,5 +1,6 @@
 // The HTTP server the probe talks to in the browser test, on 127.0.0.1: answers, a 404, an
-// answer that comes too late, and the address of a port nobody listens on. It allows
+// answer that comes too late, one whose body never ends, and the address of a port nobody
+// listens on. It allows
 // requests from the probe's page (another port, so another origin) the CORS way.
 import http from 'node:http';
 
@@ -15,7 +16,19 @@ function reply(request, response, status, body) {
   response.end(body);
 }
 
-function handle(request, response) {
+// A 200 whose body never ends: chunks as fast as the page takes them, until it hangs up.
+function streamEndlessly(response, streams) {
+  response.writeHead(200, { ...CORS, 'Content-Type': 'application/octet-stream' });
+  const chunk = Buffer.alloc(64 * 1024, 'z');
+  const more = () => {
+    while (!response.destroyed && response.write(chunk)) { /* until the socket's buffer is full */ }
+  };
+  response.on('drain', more);
+  response.on('close', () => { streams.ended += 1; });
+  more();
+}
+
+function handle(request, response, streams) {
   if (request.method === 'OPTIONS') {
     response.writeHead(204, CORS);
     response.end();
@@ -26,6 +39,7 @@ function handle(request, response) {
   request.on('end', () => {
     if (request.url === '/hello') reply(request, response, 200, 'hello');
     else if (request.url === '/echo' && request.method === 'POST') reply(request, response, 200, body);
+    else if (request.url === '/endless') streamEndlessly(response, streams);
     else if (request.url === '/slow') setTimeout(() => reply(request, response, 200, 'too late'), 3000);
     else reply(request, response, 404, 'nothing here');
   });
@@ -36,7 +50,8 @@ function listen(server) {
 }
 
 export async function startHttpFixture() {
-  const server = http.createServer(handle);
+  const streams = { ended: 0 };
+  const server = http.createServer((request, response) => handle(request, response, streams));
   const port = await listen(server);
   const vacant = http.createServer();
   const vacantPort = await listen(vacant);
@@ -44,6 +59,7 @@ export async function startHttpFixture() {
   return {
     base: `http://127.0.0.1:${port}`,
     refused: `http://127.0.0.1:${vacantPort}`,
+    endlessBodiesEnded: () => streams.ended,
     close: () => new Promise((resolve) => { server.closeAllConnections(); server.close(resolve); }),
   };
 }

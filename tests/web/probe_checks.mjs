@@ -261,6 +261,7 @@ async function checkHttp(browser, url) {
   await command(session, `http slow GET ${fixture.base}/slow 0.5`);
   await command(session, `http refused GET ${fixture.refused}/hello 5`);
   await command(session, 'http ftp GET ftp://127.0.0.1/file 5');
+  await command(session, `http endless GET ${fixture.base}/endless 20`);
   await waitForLine(session, /http hello status=200 body=hello x-probe=hello$/, { from });
   await waitForLine(session, /http echo status=200 body=a b c x-probe=echo$/, { from });
   await waitForLine(session, /http missing status=404 body=nothing here x-probe=missing$/, { from });
@@ -268,6 +269,10 @@ async function checkHttp(browser, url) {
   await waitForLine(session, /http refused status=0 body= x-probe=-$/, { from });
   await waitForLine(session, /http ftp refused: could not start: unsupported scheme "ftp"/, { from });
   await waitForLine(session, /\[Http\] http:\/\/127\.0\.0\.1:\d+\/hello: the browser sets Host itself/, { from });
+  // An endless body is stopped in the page soon after the limit, long before its time-out.
+  await waitForLine(session, /\[Http\] GET http:\/\/127\.0\.0\.1:\d+\/endless: the answer passed 262144 bytes/, { from });
+  await waitForLine(session, /http endless status=0 body= x-probe=-$/, { from });
+  await waitFor(() => fixture.endlessBodiesEnded() === 1, 3000, 'the endless body still streams after its request failed');
   // The browser reports failed transfers in the console itself; those are the point here.
   noErrors(session, [/Failed to load resource/, /ERR_CONNECTION_REFUSED/, /404 \(Not Found\)/]);
   await session.context.close();

@@ -27,11 +27,15 @@ bool poll_until(HttpClient& client, const std::function<bool()>& done, double bo
     return true;
 }
 
-// "/status/<code>" answers with that code; "/silent" never answers; anything else echoes
-// the path.
+// "/status/<code>" answers with that code; "/silent" never answers; "/sized/<n>" sends a
+// body of n bytes; "/endless" a body without end; anything else echoes the path.
 TestHttpReply answer_by_path(const ReceivedHttpRequest& request) {
     const std::string status_prefix = "/status/";
+    const std::string sized_prefix = "/sized/";
     if (request.target == "/silent") return {.never_answer = true};
+    if (request.target == "/endless") return {.status = 200, .endless_body = true};
+    if (request.target.starts_with(sized_prefix))
+        return {.status = 200, .body = std::string(std::stoul(request.target.substr(sized_prefix.size())), 'b')};
     if (request.target.starts_with(status_prefix)) {
         std::string code = request.target.substr(status_prefix.size());
         return {.status = std::stoi(code), .body = "answer " + code, .headers = {{"X-Answer", code}}};
@@ -150,6 +154,37 @@ TEST_F(HttpClientTest, NoAnswerOfAnyKindGivesStatusZero) {
     }
     // The time-out case reached the server, so it was the time limit that ended it.
     EXPECT_EQ(server.received().size(), 1u);
+}
+
+TEST_F(HttpClientTest, ABodyPastTheLimitIsStoppedAndFailsWithALine) {
+    struct Case {
+        const char* name;
+        std::string path;
+        int status;
+        std::size_t body_bytes;
+    };
+    const Case cases[] = {
+        {"at the limit", "/sized/" + std::to_string(HTTP_MAX_RESPONSE_BYTES), 200, HTTP_MAX_RESPONSE_BYTES},
+        {"one byte past", "/sized/" + std::to_string(HTTP_MAX_RESPONSE_BYTES + 1), 0, 0},
+        {"without end", "/endless", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        HttpRequest request;
+        request.url = server.url(c.path);
+        request.timeout_seconds = 20;
+        const auto sent_at = std::chrono::steady_clock::now();
+        std::optional<HttpResponse> response = exchange(request, 25);
+        ASSERT_TRUE(response.has_value()) << "no completion";
+        EXPECT_LT(std::chrono::steady_clock::now() - sent_at, std::chrono::seconds(5)) << "ended by the time-out";
+        EXPECT_EQ(response->status, c.status);
+        EXPECT_EQ(response->body.size(), c.body_bytes);
+        EXPECT_EQ(log.has_line_starting("[Http] GET " + request.url + ": the answer passed 262144 bytes"),
+                  c.status == 0);
+    }
+    // The endless answer was stopped, not merely ignored until the time-out: its connection is gone.
+    ASSERT_TRUE(poll_until(client, [&] { return server.endless_bodies_ended() == 1; }, 5));
 }
 
 TEST_F(HttpClientTest, ManyRequestsAtOnceEachGetTheirOwnAnswer) {
