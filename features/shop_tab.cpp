@@ -53,12 +53,16 @@ void build_header(MainMenu& menu, HBoxContainer& header) {
     Label* title = header.add_child(menu.create_label_node("SHOP_TITLE", menu.white, menu.is_tablet ? 48 : 55));
     title->set_h_size_flags(SIZE_EXPAND_FILL);
     title->set_h_align(HorizontalAlign::Center);
+    title->set_shrink_to_fit(true);
     header.make_child<Control>("RightRoom")->set_custom_minimum_size({RIGHT_ROOM, 0});
 }
 
+// The three buttons share the row's width equally; a caption too long for its third (the
+// Italian video caption) is drawn smaller, so the row never grows with its text.
 Button* add_reward_button(HBoxContainer& row, MainMenu& menu, const std::string& key, const std::string& name) {
     Button* button = add_menu_button(row, menu, menu.LANG(key), 22, Color{1, 1, 1, 1}, {0, REWARD_BUTTON_HEIGHT}, name);
     button->set_h_size_flags(SIZE_EXPAND_FILL);
+    button->set_shrink_to_fit(true);
     return button;
 }
 
