@@ -153,6 +153,7 @@ void MainMenu::_refresh_shop_tab() {
     Control* placed = tabs_hbox->add_child(std::move(page));
     tabs_hbox->move_child(placed, SHOP_PAGE_INDEX);
     _connect_all_buttons(*placed);
+    restyle_texts(placed);
     tabs_hbox->set_position({-static_cast<float>(current_tab) * gui_viewport_size().x, tabs_hbox->position().y});
 }
 

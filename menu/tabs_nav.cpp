@@ -177,6 +177,7 @@ void MainMenu::_refresh_stats_tab() {
     Control* page = tabs_hbox->add_child(std::move(rebuilt));
     tabs_hbox->move_child(page, 0);
     _connect_all_buttons(*page);
+    restyle_texts(page);
 }
 
 void MainMenu::_build_bottom_nav() {
