@@ -90,6 +90,7 @@ Control* add_preview(VBoxContainer& card, std::function<void(DrawList&, Vec2 cen
 void add_item_name(VBoxContainer& card, MainMenu& menu, std::string_view key) {
     Label* name = card.add_child(menu.create_label_node(std::string(key), menu.white, 22));
     name->set_h_align(HorizontalAlign::Center);
+    name->set_v_align(VerticalAlign::Center);
     name->set_shrink_to_fit(true);  // a long name ("Corona della Regina") keeps the card's size
 }
 

@@ -158,6 +158,7 @@ void MainMenu::build_top_row(VBoxContainer& page) {
     Label* title = row->add_child(create_label_node("TEAM_SELECTION", white, 55));
     title->set_h_size_flags(SIZE_EXPAND_FILL);
     title->set_h_align(HorizontalAlign::Center);
+    title->set_v_align(VerticalAlign::Center);
     title->set_v_size_flags(SIZE_SHRINK_CENTER);
     title->set_shrink_to_fit(true);
 
