@@ -1,12 +1,9 @@
 // Both team lists under their league filters and search fields, the column headers above
 // them, and the RANDOM pick. Every choice is written to the shared state and saved at once;
 // the filter rows live in the shared state for the run, the search texts with this screen.
-#include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "engine/platform/random.h"
-#include "engine/render/font.h"
 #include "engine/ui/ui.h"
 #include "kit/labels.h"
 #include "menu/league_filter.h"
