@@ -90,6 +90,8 @@ Control* add_preview(VBoxContainer& card, std::function<void(DrawList&, Vec2 cen
 void add_item_name(VBoxContainer& card, MainMenu& menu, std::string_view key) {
     Label* name = card.add_child(menu.create_label_node(std::string(key), menu.white, 22));
     name->set_h_align(HorizontalAlign::Center);
+    name->set_v_align(VerticalAlign::Center);
+    name->set_shrink_to_fit(true);  // a long name ("Corona della Regina") keeps the card's size
 }
 
 // The card's button; equip runs on a press of EQUIP or UNEQUIP, EQUIPPED has no action.
@@ -100,12 +102,14 @@ void add_action_button(VBoxContainer& card, MainMenu& menu, EquipButton state, s
             add_menu_button(card, menu, menu.LANG("SHOP_EQUIPPED"), 24, EQUIPPED_TEXT, ACTION_SIZE, "EquippedButton");
         apply_3d_style_to_button(*button, EQUIPPED_FACE, EQUIPPED_EDGE, 12, 4, 8, 4);
         button->set_h_size_flags(SIZE_SHRINK_CENTER);
+        button->set_shrink_to_fit(true);
         return;
     }
     const char* key = state == EquipButton::unequip ? "SHOP_UNEQUIP" : "SHOP_EQUIP";
     Button* button = add_menu_button(card, menu, menu.LANG(key), 24, Color{1, 1, 1, 1}, ACTION_SIZE, "EquipButton");
     apply_3d_style_to_button(*button, theme.bg_top.lightened(0.15f), theme.bg_bottom.darkened(0.25f), 12, 4, 8, 4);
     button->set_h_size_flags(SIZE_SHRINK_CENTER);
+    button->set_shrink_to_fit(true);  // a long caption ("EQUIPAGGIATO") keeps the card's size
     menu.register_label(*button, key, LabelKind::button);
     button->pressed.connect(&menu, [&menu, equip = std::move(equip)] {
         global().play_click();

@@ -20,6 +20,7 @@ constexpr float BOTTOM_ROOM = 140;
 constexpr float RIGHT_ROOM = 130;
 constexpr Vec2 COIN_BUTTON{130, 58};
 constexpr float REWARD_BUTTON_HEIGHT = 48;
+constexpr float REWARD_ICON_WIDTH = 28;
 constexpr Color COIN_GOLD = Color::rgba8(255, 225, 60);
 constexpr Color VIDEO_FACE = Color::rgba8(245, 155, 20);
 constexpr Color VIDEO_EDGE = Color::rgba8(175, 90, 10);
@@ -53,12 +54,25 @@ void build_header(MainMenu& menu, HBoxContainer& header) {
     Label* title = header.add_child(menu.create_label_node("SHOP_TITLE", menu.white, menu.is_tablet ? 48 : 55));
     title->set_h_size_flags(SIZE_EXPAND_FILL);
     title->set_h_align(HorizontalAlign::Center);
+    title->set_shrink_to_fit(true);
     header.make_child<Control>("RightRoom")->set_custom_minimum_size({RIGHT_ROOM, 0});
 }
 
-Button* add_reward_button(HBoxContainer& row, MainMenu& menu, const std::string& key, const std::string& name) {
+// The row never grows with its captions: each button's share of it follows the room its full
+// caption and icon take, so the captions keep their size where the row has room and shrink
+// alike where it has not (Italian). The video button's share stays when its countdown shows.
+Button* add_reward_button(HBoxContainer& row, MainMenu& menu, const std::string& key, const std::string& name,
+                          TextureId icon = 0) {
     Button* button = add_menu_button(row, menu, menu.LANG(key), 22, Color{1, 1, 1, 1}, {0, REWARD_BUTTON_HEIGHT}, name);
     button->set_h_size_flags(SIZE_EXPAND_FILL);
+    button->set_shrink_to_fit(true);
+    float caption = button->theme_font().width(button->text(), button->theme_font_size());
+    if (icon) {
+        button->set_icon(icon);
+        button->add_theme_constant_override("icon_max_width", REWARD_ICON_WIDTH);
+        caption += REWARD_ICON_WIDTH + button->theme_constant("h_separation");
+    }
+    button->set_stretch_ratio(caption);
     return button;
 }
 
@@ -80,9 +94,7 @@ void add_rewards_row(VBoxContainer& column, MainMenu& menu) {
     row->add_theme_constant_override("separation", 10);
     const ThemeRecord& theme = *menu.active_theme;
 
-    Button* video = add_reward_button(*row, menu, "SHOP_WATCH_AD", "WatchVideoButton");
-    video->set_icon(game_image("video.svg"));
-    video->add_theme_constant_override("icon_max_width", 28);
+    Button* video = add_reward_button(*row, menu, "SHOP_WATCH_AD", "WatchVideoButton", game_image("video.svg"));
     apply_3d_style_to_button(*video, VIDEO_FACE, VIDEO_EDGE, 14, 4, 8, 6);
     video->pressed.connect(&menu, [&menu] { menu._show_admob_rewarded(); });
     show_video_state(*video, menu);
@@ -149,6 +161,7 @@ void MainMenu::_refresh_shop_tab() {
     Control* placed = tabs_hbox->add_child(std::move(page));
     tabs_hbox->move_child(placed, SHOP_PAGE_INDEX);
     _connect_all_buttons(*placed);
+    restyle_texts(placed);
     tabs_hbox->set_position({-static_cast<float>(current_tab) * gui_viewport_size().x, tabs_hbox->position().y});
 }
 

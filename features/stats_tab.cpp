@@ -27,6 +27,7 @@ void build_header(MainMenu& menu, HBoxContainer& header) {
     Label* title = header.add_child(menu.create_label_node("STATS_TITLE", menu.white, menu.is_tablet ? 48 : 55));
     title->set_h_size_flags(SIZE_EXPAND_FILL);
     title->set_h_align(HorizontalAlign::Center);
+    title->set_shrink_to_fit(true);
     auto* right = header.make_child<HBoxContainer>("RightRoom");
     right->set_custom_minimum_size({SIDE_BOX_WIDTH, 0});
     right->set_alignment(BoxAlignment::End);

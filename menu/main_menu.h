@@ -202,6 +202,11 @@ public:
     // The menu font at a size, for a control's text.
     void use_menu_font(Control& control, float size) const;
     void update_theme_visuals();
+    // The separators, statistics values and labelled controls under `within` (everywhere when
+    // null) get the looks and texts of the theme and language in force: what the refresh gives
+    // a page's first build, given also to a page built again in place (after an equip, a
+    // claim, with fresh figures).
+    void restyle_texts(const Node* within);
     void style_popup_menu(PopupList* popup);
 
     // --- Dialog parts (menu_dialogs.cpp) ----------------------------------------------------

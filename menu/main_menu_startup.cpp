@@ -53,6 +53,7 @@ void MainMenu::start_up() {
     Engine* running = engine();
     Global& g = global();
     running->set_time_scale(1.0);
+    log_line("READY IS RUNNING");
     g.load_progression();
     custom_font = g.custom_font;
     active_theme = &menu_theme(g.current_theme);

@@ -82,24 +82,7 @@ void MainMenu::update_theme_visuals() {
     restyle_filters();
     restyle_start_button();
     restyle_random_buttons();
-    for (const Handle<Separator>& separator : ui_separators) {
-        if (!separator) continue;
-        auto line = std::make_shared<StyleBoxLine>();
-        line->color = theme.bg_bottom;
-        line->thickness = 3;
-        separator->add_theme_style_override("separator", line);
-    }
-    for (Node* node : engine()->group_members("ThemeStatValueNodes")) {
-        auto* value = dynamic_cast<Label*>(node);
-        if (!value) continue;
-        value->add_theme_color_override("font_color", theme.accent);
-        value->add_theme_color_override("font_shadow_color", theme.accent.darkened(0.5f));
-    }
-    for (const LabelEntry& entry : ui_labels) {
-        if (!entry.node) continue;
-        retext(entry);
-        recolour(entry);
-    }
+    restyle_texts(nullptr);
     restyle_list_scroll_bar();
     if (league_dropdown_home) style_popup_menu(league_dropdown_home->popup());
     if (league_dropdown_away) style_popup_menu(league_dropdown_away->popup());
@@ -114,6 +97,29 @@ void MainMenu::update_theme_visuals() {
         is_refreshing_stats = true;
         _refresh_stats_tab();
         is_refreshing_stats = false;
+    }
+}
+
+void MainMenu::restyle_texts(const Node* within) {
+    const auto inside = [within](const Node* node) { return !within || within->is_ancestor_of(node); };
+    const ThemeRecord& theme = *active_theme;
+    for (const Handle<Separator>& separator : ui_separators) {
+        if (!separator || !inside(separator.get())) continue;
+        auto line = std::make_shared<StyleBoxLine>();
+        line->color = theme.bg_bottom;
+        line->thickness = 3;
+        separator->add_theme_style_override("separator", line);
+    }
+    for (Node* node : engine()->group_members("ThemeStatValueNodes")) {
+        auto* value = dynamic_cast<Label*>(node);
+        if (!value || !inside(value)) continue;
+        value->add_theme_color_override("font_color", theme.accent);
+        value->add_theme_color_override("font_shadow_color", theme.accent.darkened(0.5f));
+    }
+    for (const LabelEntry& entry : ui_labels) {
+        if (!entry.node || !inside(entry.node.get())) continue;
+        retext(entry);
+        recolour(entry);
     }
 }
 

@@ -23,6 +23,9 @@ constexpr float NAV_ICON_MAX_WIDTH = 40;
 constexpr Vec2 INDICATOR_SIZE{40, 3};
 constexpr Color DOT_RED = Color::rgba8(245, 60, 60);
 constexpr Color DOT_BORDER = Color::rgba8(10, 15, 25);
+constexpr Color NAV_FACE_SHADOW{0, 0, 0, 0.18f};
+constexpr float NAV_FACE_SHADOW_SIZE = 8;
+constexpr Vec2 NAV_FACE_SHADOW_DROP{0, 3};
 constexpr const char* NAV_ICONS[] = {"statsicon.svg", "homeicon.svg", "shoppingcarticon.svg"};
 
 bool is_skeleton(const Node& page) { return page.name().ends_with("_Placeholder"); }
@@ -177,6 +180,7 @@ void MainMenu::_refresh_stats_tab() {
     Control* page = tabs_hbox->add_child(std::move(rebuilt));
     tabs_hbox->move_child(page, 0);
     _connect_all_buttons(*page);
+    restyle_texts(page);
 }
 
 void MainMenu::_build_bottom_nav() {
@@ -220,7 +224,11 @@ void MainMenu::build_nav_column(HBoxContainer& row, int idx) {
     button->set_icon(texture_load_cached(files_game_root() + NAV_ICONS[idx]));
     button->set_icon_placement(IconPlacement::Centered);
     button->add_theme_constant_override("icon_max_width", NAV_ICON_MAX_WIDTH);
+    // No face of its own: only a soft shadow lifts the button off the bar.
     auto face = flat_box(Color{0, 0, 0, 0}, 10, BoxSides::all(0));
+    face->shadow_color = NAV_FACE_SHADOW;
+    face->shadow_size = NAV_FACE_SHADOW_SIZE;
+    face->shadow_offset = NAV_FACE_SHADOW_DROP;
     button->add_theme_style_override("normal", face);
     button->add_theme_style_override("hover", face);
     button->add_theme_style_override("focus", face);

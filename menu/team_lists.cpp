@@ -1,12 +1,9 @@
 // Both team lists under their league filters and search fields, the column headers above
 // them, and the RANDOM pick. Every choice is written to the shared state and saved at once;
 // the filter rows live in the shared state for the run, the search texts with this screen.
-#include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "engine/platform/random.h"
-#include "engine/render/font.h"
 #include "engine/ui/ui.h"
 #include "kit/labels.h"
 #include "menu/league_filter.h"
@@ -21,7 +18,6 @@ namespace {
 
 constexpr Color GOLD = Color::rgba8(255, 215, 0);
 constexpr float FILTER_TEXT_SIZE = 32;
-constexpr float FILTER_TEXT_ROOM = 320 - 2 * 20 - 12;  // the filter's width, margins and arrow gap
 constexpr float SEARCH_TEXT_SIZE = 25;
 constexpr float HEADER_TEXT_SIZE = 32;
 constexpr float TEAM_BUTTON_WIDTH = 320;
@@ -69,14 +65,6 @@ std::string_view filter_id_of(const DropDown* filter) {
 
 std::string search_text_of(const TextField* search) { return search ? search->text() : std::string(); }
 
-// The filter's text size: 32, or smaller where a league's name would not fit the column
-// (a few Spanish and Italian names), so both columns keep their width in every language.
-float filter_text_size(const Font& font, const std::vector<std::string>& rows) {
-    float widest = 0;
-    for (const std::string& row : rows) widest = std::max(widest, font.width(row, FILTER_TEXT_SIZE));
-    return widest <= FILTER_TEXT_ROOM ? FILTER_TEXT_SIZE : std::floor(FILTER_TEXT_SIZE * FILTER_TEXT_ROOM / widest);
-}
-
 }  // namespace
 
 void MainMenu::setup_filters() {
@@ -90,7 +78,9 @@ void MainMenu::setup_filters() {
         filter->clear();
         filter->set_h_align(HorizontalAlign::Center);
         use_menu_font(*filter, FILTER_TEXT_SIZE);
-        filter->add_theme_font_size_override("font_size", filter_text_size(filter->theme_font(), rows));
+        // A league's name too long for the column (a few Spanish and Italian ones) is drawn
+        // smaller, so both columns keep their width in every language.
+        filter->set_shrink_to_fit(true);
         for (size_t row = 0; row < rows.size(); ++row) filter->add_item(rows[row], int(row));
         const bool in_list = stored >= 0 && stored < int64_t(LEAGUE_FILTER_CONFIG.size());
         filter->select(in_list ? int(stored) : DEFAULT_LEAGUE_ROW);  // sends nothing

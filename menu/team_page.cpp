@@ -68,12 +68,6 @@ HBoxContainer* corner_box(HBoxContainer& row, BoxAlignment alignment) {
     return box;
 }
 
-void add_flexible_space(HBoxContainer& row) {
-    auto* space = row.make_child<Control>("Space");
-    space->set_h_size_flags(SIZE_EXPAND_FILL);
-    space->set_mouse_filter(MouseFilter::Ignore);
-}
-
 // The pill both corner buttons wear: bottom edge thicker than the others, sinking 2 px.
 std::shared_ptr<StyleBoxFlat> pill_box(Color face, Color border, float bottom, float sink) {
     auto box = flat_box(face, border, {1.5f, 1.5f, 1.5f, bottom}, 16, {14, 6 + sink, 14, 6 - sink});
@@ -159,11 +153,14 @@ void MainMenu::build_top_row(VBoxContainer& page) {
         lang_popup->popup_at({at.x, at.y + LANG_LIST_DROP});
     });
 
-    add_flexible_space(*row);
+    // The title takes the room between the corner boxes, centred there; a title too long
+    // for it (Spanish) is drawn smaller rather than pushing the burger button off the page.
     Label* title = row->add_child(create_label_node("TEAM_SELECTION", white, 55));
+    title->set_h_size_flags(SIZE_EXPAND_FILL);
     title->set_h_align(HorizontalAlign::Center);
+    title->set_v_align(VerticalAlign::Center);
     title->set_v_size_flags(SIZE_SHRINK_CENTER);
-    add_flexible_space(*row);
+    title->set_shrink_to_fit(true);
 
     auto* burger = corner_box(*row, BoxAlignment::End)->make_child<Button>("", "BurgerButton");
     burger->set_custom_minimum_size(BURGER_SIZE);

@@ -151,7 +151,7 @@ float text_top(const TextLayout& layout, const Rect& box) {
 void draw_lines(DrawList& list, const Font& font, const TextLayout& layout, const Rect& box, Vec2 offset,
                 Color color, int outline_size) {
     const TextLayoutOptions& o = layout.options;
-    const float mark = font.width(ELLIPSIS, o.size);
+    const float mark = font.width(ELLIPSIS, layout.font_size);
     const float top = text_top(layout, box);
     for (size_t i = 0; i < layout.lines.size(); ++i) {
         const TextLine& line = layout.lines[i];
@@ -159,20 +159,24 @@ void draw_lines(DrawList& list, const Font& font, const TextLayout& layout, cons
         const Vec2 origin =
             Vec2{std::round(line_origin_x(line, box, o.h_align)), std::round(baseline)} + offset;
         const std::string_view text = std::string_view(layout.text).substr(line.begin, line.end - line.begin);
-        font.draw(list, origin, text, o.size, color, outline_size);
-        if (line.ellipsis) font.draw(list, origin + Vec2{line.width - mark, 0}, ELLIPSIS, o.size, color, outline_size);
+        font.draw(list, origin, text, layout.font_size, color, outline_size);
+        if (line.ellipsis)
+            font.draw(list, origin + Vec2{line.width - mark, 0}, ELLIPSIS, layout.font_size, color, outline_size);
     }
 }
 
-}  // namespace
-
-TextLayout layout_text(const Font& font, std::string_view text, float box_width, const TextLayoutOptions& options) {
+// The text broken into lines at one size.
+TextLayout layout_at_size(const Font& font, std::string_view text, float box_width, const TextLayoutOptions& options,
+                          float size) {
+    TextLayoutOptions at_size = options;
+    at_size.size = size;
     TextLayout layout;
     layout.text = std::string(text);
     layout.options = options;
-    layout.ascent = font.ascent(options.size);
-    layout.line_height = font.line_height(options.size);
-    layout.lines = LineBreaker(font, text, box_width, options).run();
+    layout.font_size = size;
+    layout.ascent = font.ascent(size);
+    layout.line_height = font.line_height(size);
+    layout.lines = LineBreaker(font, text, box_width, at_size).run();
 
     float widest = 0;
     for (const TextLine& line : layout.lines) widest = std::max(widest, line.width);
@@ -181,6 +185,24 @@ TextLayout layout_text(const Font& font, std::string_view text, float box_width,
     layout.size = {widest, height};
     const bool fits_any_width = options.ellipsis || options.wrap != TextWrap::Off;
     layout.minimum_size = fits_any_width ? Vec2{0, height} : layout.size;
+    return layout;
+}
+
+}  // namespace
+
+TextLayout layout_text(const Font& font, std::string_view text, float box_width, const TextLayoutOptions& options) {
+    TextLayout layout = layout_at_size(font, text, box_width, options, options.size);
+    if (!options.shrink) return layout;
+    const float full_height = layout.size.y;
+    // Widths do not scale exactly with the size (kerning, rounding): step down from the
+    // proportional guess until the widest line fits.
+    if (box_width > 0 && layout.size.x > box_width) {
+        for (float size = std::max(1.0f, std::floor(options.size * box_width / layout.size.x));; --size) {
+            layout = layout_at_size(font, text, box_width, options, size);
+            if (layout.size.x <= box_width || size <= 1) break;
+        }
+    }
+    layout.minimum_size = {0, full_height};
     return layout;
 }
 

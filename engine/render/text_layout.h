@@ -4,7 +4,9 @@
 // "\n" always starts a new line. Word wrapping breaks at spaces and drops the spaces at a
 // break; a word wider than the box overflows it (Word) or is cut where it stops fitting
 // (WordBreakLongWords). Ellipsis keeps every line on one line and cuts a line that is too
-// wide, ending it with "…"; the result is never wider than the box.
+// wide, ending it with "…"; the result is never wider than the box. Shrink keeps the text
+// whole and draws it at the largest whole size at which its widest line fits the box, so
+// a title or caption that is too long for its room gets smaller instead of widening it.
 #pragma once
 
 #include <string>
@@ -27,6 +29,7 @@ struct TextLayoutOptions {
     VerticalAlign v_align = VerticalAlign::Top;
     TextWrap wrap = TextWrap::Off;
     bool ellipsis = false;
+    bool shrink = false;     // drawn smaller when too wide for the box
     float line_spacing = 0;  // extra pixels between lines
 };
 
@@ -38,13 +41,15 @@ struct TextLine {
 
 struct TextLayout {
     std::string text;
-    TextLayoutOptions options;
+    TextLayoutOptions options;  // as asked for
+    float font_size = 0;        // the size the text is drawn at: options.size unless shrunk
     float ascent = 0;
     float line_height = 0;
     std::vector<TextLine> lines;  // at least one, possibly empty
     Vec2 size;                    // widest line, and the height of all lines with their spacing
     // What a control showing this text asks for: the full size when unwrapped; no width
-    // (height at the given width) when wrapped or cut with an ellipsis.
+    // (height at the given width) when wrapped or cut with an ellipsis; no width and the
+    // height at the full size when it may shrink.
     Vec2 minimum_size;
 };
 

@@ -61,6 +61,11 @@ void Button::set_flat(bool flat) {
     queue_redraw();
 }
 
+void Button::set_shrink_to_fit(bool on) {
+    shrink_to_fit_ = on;
+    changed();
+}
+
 void Button::set_disabled(bool disabled) {
     if (disabled == disabled_) return;
     const ButtonState before = state();
@@ -89,11 +94,17 @@ Vec2 Button::icon_size() const {
     return s;
 }
 
-Vec2 Button::text_size(std::string_view text) const {
-    if (text.empty()) return {0, 0};
+TextLayout Button::caption_layout(std::string_view text, float room) const {
     TextLayoutOptions o;
     o.size = theme_font_size();
-    return layout_text(theme_font(), text, 0, o).size;
+    o.v_align = VerticalAlign::Center;
+    o.shrink = shrink_to_fit_;
+    return layout_text(theme_font(), text, shrink_to_fit_ ? room : 0, o);
+}
+
+Vec2 Button::text_size(std::string_view text) const {
+    if (text.empty()) return {0, 0};
+    return caption_layout(text, 0).minimum_size;
 }
 
 Vec2 Button::content_size() const {
@@ -183,9 +194,10 @@ void Button::draw(DrawList& list) {
     Rect content = child_area();
     content.w = std::max(0.0f, content.w - reserved_right());
     const Vec2 icon = icon_size();
-    const Vec2 text = text_size(text_);
-    const bool beside = icon_placement_ == IconPlacement::BesideText && icon.x > 0 && text.x > 0;
+    const bool beside = icon_placement_ == IconPlacement::BesideText && icon.x > 0 && !text_.empty();
     const float gap = beside ? theme_constant("h_separation") : 0;
+    const TextLayout caption = caption_layout(text_, std::max(0.0f, content.w - (beside ? icon.x + gap : 0)));
+    const Vec2 text = text_.empty() ? Vec2{0, 0} : caption.size;
     const float group = beside ? icon.x + gap + text.x : std::max(icon.x, text.x);
     float x = content.x;
     if (h_align_ == HorizontalAlign::Center) x += (content.w - group) * 0.5f;
@@ -196,9 +208,6 @@ void Button::draw(DrawList& list) {
         draw_icon(list, {icon_x, content.y + (content.h - icon.y) * 0.5f}, icon);
     }
     if (text_.empty()) return;
-    TextLayoutOptions o;
-    o.size = theme_font_size();
-    o.v_align = VerticalAlign::Center;
     const Rect box = beside ? Rect{x + icon.x + gap, content.y, text.x, content.h}
                             : Rect{x + (group - text.x) * 0.5f, content.y, text.x, content.h};
     TextStyle ts;
@@ -207,7 +216,7 @@ void Button::draw(DrawList& list) {
     ts.outline_size = int(theme_constant("outline_size"));
     ts.shadow_color = theme_color("font_shadow_color");
     ts.shadow_offset = {theme_constant("shadow_offset_x"), theme_constant("shadow_offset_y")};
-    draw_text_layout(list, theme_font(), layout_text(theme_font(), text_, 0, o), box, ts);
+    draw_text_layout(list, theme_font(), caption, box, ts);
 }
 
 }  // namespace zf

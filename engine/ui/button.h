@@ -41,6 +41,10 @@ public:
     void set_flat(bool flat);
     bool disabled() const { return disabled_; }
     void set_disabled(bool disabled);
+    // A caption too wide for the button is drawn smaller instead of widening it; the button
+    // then asks for no room for its text beyond its height.
+    bool shrink_to_fit() const { return shrink_to_fit_; }
+    void set_shrink_to_fit(bool on);
 
     ButtonState state() const;
     // The style of the current state (nullptr when the theme has none).
@@ -58,8 +62,9 @@ protected:
     void hover_changed() override;
     // Room kept free at the right of the content (a drop-down's arrow).
     virtual float reserved_right() const { return 0; }
-    // Text and icon side by side, as they are drawn.
+    // Text and icon side by side, as they ask for room.
     Vec2 content_size() const;
+    // The room a text asks for in this button's font.
     Vec2 text_size(std::string_view text) const;
 
 private:
@@ -69,10 +74,13 @@ private:
     HorizontalAlign h_align_ = HorizontalAlign::Center;
     bool flat_ = false;
     bool disabled_ = false;
+    bool shrink_to_fit_ = false;
     bool pressing_ = false;        // a press on the button is held
     bool pointer_inside_ = false;  // ... and the pointer is over the button
 
     Vec2 icon_size() const;
+    // The caption laid out for a room of the given width.
+    TextLayout caption_layout(std::string_view text, float room) const;
     Vec2 style_minimum(ButtonState state) const;
     void set_press(bool pressing, bool inside);
     void refresh_state(ButtonState before);

@@ -37,6 +37,12 @@ void Label::set_ellipsis(bool on) {
     changed();
 }
 
+void Label::set_shrink_to_fit(bool on) {
+    shrink_to_fit_ = on;
+    layout_valid_ = false;
+    changed();
+}
+
 TextLayoutOptions Label::options() const {
     TextLayoutOptions o;
     o.size = theme_font_size();
@@ -44,6 +50,7 @@ TextLayoutOptions Label::options() const {
     o.v_align = v_align_;
     o.wrap = wrap_;
     o.ellipsis = ellipsis_;
+    o.shrink = shrink_to_fit_;
     return o;
 }
 

@@ -30,6 +30,10 @@ public:
     void set_wrap(TextWrap wrap);
     bool ellipsis() const { return ellipsis_; }
     void set_ellipsis(bool on);
+    // Text too wide for the label is drawn smaller instead of widening it; the label then
+    // asks for no width.
+    bool shrink_to_fit() const { return shrink_to_fit_; }
+    void set_shrink_to_fit(bool on);
 
     // The laid-out text at the label's current width.
     const TextLayout& text_layout() const;
@@ -48,6 +52,7 @@ private:
     VerticalAlign v_align_ = VerticalAlign::Top;
     TextWrap wrap_ = TextWrap::Off;
     bool ellipsis_ = false;
+    bool shrink_to_fit_ = false;
 
     // The last layout and what it was made from.
     mutable TextLayout layout_;
@@ -57,7 +62,7 @@ private:
     mutable float reported_height_ = 0;  // the height minimum_size() last asked for
 
     TextLayoutOptions options() const;
-    bool width_matters() const { return wrap_ != TextWrap::Off || ellipsis_; }
+    bool width_matters() const { return wrap_ != TextWrap::Off || ellipsis_ || shrink_to_fit_; }
 };
 
 }  // namespace zf

@@ -2,6 +2,8 @@
 // guest's sign-in prompt and the listeners on the advertising service.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "menu/page_sizes.h"
 #include "menu_world.h"
 #include "support/fake_services.h"
@@ -33,6 +35,22 @@ TEST(MenuStartUp, FirstFrameShowsTheBackgroundAloneThenTheTeamPageOnTab1) {
         EXPECT_EQ(menu->nav_bar_btns[size_t(i)].indicator->visible(), i == 1);
     }
     EXPECT_TRUE(menu->shop_notification_dot->visible()) << "the day's free wheel spin waits";
+}
+
+// The start-up says it runs before anything else it does: a damaged save found when it
+// reads the saves again is reported after that line.
+TEST(MenuStartUp, SaysItRunsBeforeReadingTheSavesAgain) {
+    MenuWorld world;
+    LogCapture console;
+    ASSERT_TRUE(files_write_atomic("progression.json", "{not a save"));
+    world.engine->change_screen_to(make_main_menu(), MainMenu::SCREEN_PATH);
+    world.frames(1);
+    const auto ready = std::find(console.lines.begin(), console.lines.end(), "READY IS RUNNING");
+    ASSERT_NE(ready, console.lines.end());
+    EXPECT_EQ(std::count(console.lines.begin(), console.lines.end(), "READY IS RUNNING"), 1);
+    const auto damaged = std::find(console.lines.begin(), console.lines.end(), "[Global] Corrupted progression.json detected.");
+    ASSERT_NE(damaged, console.lines.end());
+    EXPECT_LT(ready, damaged);
 }
 
 // 16:9 is wide, 19.5:9 tall, and a ratio of exactly 1.9 counts as tall.

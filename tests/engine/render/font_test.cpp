@@ -470,6 +470,35 @@ TEST(TextLayoutEllipsis, CutLinesNeverExceedTheBox) {
     }
 }
 
+// A shrinking text keeps every character and takes the largest whole size whose widest line
+// fits the box; the height it asks for stays that of the full size, so its row keeps still.
+TEST(TextLayoutShrink, TooWideTextTakesTheLargestSizeThatFits) {
+    auto font = game_font();
+    const std::string text = "SELECCIÓN DE EQUIPO";
+    const float full = font->width(text, 55);
+    TextLayoutOptions options;
+    options.size = 55;
+    options.shrink = true;
+    for (float box : {full + 10, full, full - 1, full * 0.75f, 120.0f, 5.0f}) {
+        const TextLayout layout = layout_text(*font, text, box, options);
+        ASSERT_EQ(line_texts(layout), std::vector<std::string>{text}) << box;
+        EXPECT_EQ(layout.minimum_size, Vec2(0, font->line_height(55))) << box;
+        EXPECT_EQ(layout.options.size, 55.0f);
+        if (box >= full) {
+            EXPECT_EQ(layout.font_size, 55.0f) << box;
+            continue;
+        }
+        EXPECT_LT(layout.font_size, 55.0f) << box;
+        EXPECT_EQ(layout.size.x, font->width(text, layout.font_size)) << box;
+        if (layout.font_size > 1) {
+            EXPECT_LE(layout.size.x, box) << box;
+            EXPECT_GT(font->width(text, layout.font_size + 1), box) << box;  // one size more would not fit
+        }
+    }
+    options.shrink = false;
+    EXPECT_EQ(layout_text(*font, text, 120, options).font_size, 55.0f);
+}
+
 TEST(TextLayoutEllipsis, EveryExplicitLineIsCutOnItsOwn) {
     auto font = game_font();
     TextLayoutOptions options;

@@ -88,5 +88,39 @@ TEST(Button, ChildControlsWidenTheButton) {
     EXPECT_EQ(row->global_rect().center(), button->global_rect().center());
 }
 
+// A row of fixed width holding a caption too long for it: a shrinking button and label keep
+// the row's width, the others widen it.
+TEST(Button, ShrinkingCaptionsKeepTheirRowsWidth) {
+    const std::string caption = "GUARDA VIDEO (+50 Monete)";
+    for (bool shrink : {false, true}) {
+        SCOPED_TRACE(shrink);
+        UiScene scene;
+        auto* row = scene.add<HBoxContainer>();
+        row->add_theme_constant_override("separation", 0);
+        auto* button = row->make_child<Button>(caption);
+        button->add_theme_font_size_override("font_size", 30);
+        button->set_h_size_flags(SIZE_EXPAND_FILL);
+        button->set_shrink_to_fit(shrink);
+        auto* label = row->make_child<Label>(caption);
+        label->add_theme_font_size_override("font_size", 30);
+        label->set_h_size_flags(SIZE_EXPAND_FILL);
+        label->set_shrink_to_fit(shrink);
+        row->set_custom_minimum_size({200, 0});
+        scene.frame();
+        const float text = button->theme_font().width(caption, 30);
+        ASSERT_GT(text, 100);
+        if (shrink) {
+            EXPECT_EQ(row->size().x, 200);
+            EXPECT_EQ(button->size().x, 100);
+            EXPECT_EQ(label->size().x, 100);
+            EXPECT_LE(label->text_layout().size.x, 100);
+            EXPECT_LT(label->text_layout().font_size, 30);
+        } else {
+            EXPECT_GT(row->size().x, 200);
+            EXPECT_GE(label->size().x, text);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zf
