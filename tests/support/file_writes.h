@@ -16,7 +16,9 @@ namespace zf::test {
 class FolderWrites {
 public:
     explicit FolderWrites(const std::string& folder) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
-        if (fd_ >= 0) ::inotify_add_watch(fd_, folder.c_str(), IN_MOVED_TO);
+        // Both halves of each rename: the kernel folds an event into an identical one still
+        // unread, so "moved to" alone would count a run of writes of one file as one.
+        if (fd_ >= 0) ::inotify_add_watch(fd_, folder.c_str(), IN_MOVED_FROM | IN_MOVED_TO);
     }
     ~FolderWrites() {
         if (fd_ >= 0) ::close(fd_);
@@ -44,7 +46,7 @@ private:
             if (got <= 0) return;
             for (ssize_t at = 0; at < got;) {
                 const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-                if (event->len > 0) ++counts_[std::string(event->name)];
+                if ((event->mask & IN_MOVED_TO) && event->len > 0) ++counts_[std::string(event->name)];
                 at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
             }
         }
