@@ -76,8 +76,6 @@ public:
     void save_stats();
     // On the web build the read happens one frame later; the caller does not wait for it.
     void load_stats();
-    // False for a copy of the game that found the player's folder locked by another copy.
-    bool saves_enabled() const { return saves_enabled_; }
 
     // Saves asked for while one of these lives are written when the outermost one ends, each
     // file once: one player action is one write, so a run stopped at any moment has kept all
@@ -156,6 +154,7 @@ private:
     // A save of the file did not reach it: memory holds what the file lacks.
     bool progression_unsaved_ = false;
     bool stats_unsaved_ = false;
+    // False for a copy of the game that found the player's folder locked by another copy.
     bool saves_enabled_ = true;
     // Open OneSave scopes, and the writes they hold back.
     int save_batch_depth_ = 0;
