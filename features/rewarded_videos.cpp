@@ -11,6 +11,7 @@
 #include "build_settings.h"
 #include "engine/core/log.h"
 #include "engine/data/text.h"
+#include "engine/data/value.h"
 #include "engine/platform/advertising.h"
 #include "engine/platform/clock.h"
 #include "features/reward_texts.h"
@@ -70,8 +71,7 @@ void MainMenu::_show_admob_rewarded() {
     g.play_click();
     active_reward_purpose = "general";
     if (!g.is_rewarded_ad_ready()) {
-        const auto left = static_cast<int64_t>(g.get_rewarded_ad_cooldown_left());
-        // Minutes above 59 are written as they are (a clock set back waits longer).
+        const int64_t left = real_to_int(g.get_rewarded_ad_cooldown_left());
         _show_toast(text_format(LANG("AD_COOLDOWN_WAIT"), left / 60, left % 60));
         return;
     }

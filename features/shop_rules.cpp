@@ -2,9 +2,9 @@
 #include "features/shop_rules.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/data/text.h"
+#include "engine/data/value.h"
 #include "state/content/hats.h"
 #include "features/quest_cards.h"
 #include "features/wheel_spins.h"
@@ -17,7 +17,7 @@ EquipButton equip_button(std::string_view item_id, std::string_view equipped_id)
 }
 
 std::string video_cooldown_text(double seconds_left) {
-    const auto seconds = static_cast<int64_t>(std::max(0.0, std::trunc(seconds_left)));
+    const int64_t seconds = std::max<int64_t>(0, real_to_int(seconds_left));
     return text_format("⏳ %02d:%02d", seconds / 60, seconds % 60);
 }
 

@@ -16,7 +16,7 @@ WheelOffer wheel_offer(const SavedProfile& profile) {
 }
 
 int64_t wheel_video_spins_left(const SavedProfile& profile) {
-    return WHEEL_VIDEO_SPINS_PER_DAY - profile.lucky_wheel_ad_spins_used;
+    return saturating_sub(WHEEL_VIDEO_SPINS_PER_DAY, profile.lucky_wheel_ad_spins_used);
 }
 
 int64_t seconds_to_local_midnight(const LocalTime& now) {
@@ -28,12 +28,12 @@ std::string format_countdown(int64_t seconds) {
 }
 
 WheelSpinResult take_wheel_spin(Global& g, WheelSpinKind kind) {
+    Global::OneSave one_save(g);  // spent and paid in one write
     if (kind == WheelSpinKind::Free) {
         g.lucky_wheel_free_spins_used = 1;
     } else {
         g.lucky_wheel_pending_ad_spins = 0;
     }
-    g.save_progression();
     return g.spin_lucky_wheel();
 }
 

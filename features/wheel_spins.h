@@ -1,7 +1,7 @@
 // The lucky wheel's daily spins as the overlay sees them: which spin it offers now, the
 // countdown to the next local midnight (when the daily reset gives the spins back), and
-// the changes a spin or a watched video makes to the shared state. Each change is saved at
-// once, so quitting in the middle of a spin or a video loses nothing.
+// the changes a spin or a watched video makes to the shared state. Each is saved at once in
+// one write, so quitting at any moment of a spin or a video keeps all of it or none.
 //
 // A day has one free spin and up to three more earned by videos, one video a spin: the
 // video grants a pending spin, which a further press of the spin button takes.
@@ -42,8 +42,8 @@ std::string format_countdown(int64_t seconds);
 
 enum class WheelSpinKind { Free, Video };
 
-// Spends the free or the pending video spin and saves; then draws the prize, which pays
-// its coins, counts the spin for the quests and saves again.
+// Spends the free or the pending video spin and draws the prize, which pays its coins and
+// counts the spin for the quests; all of it is saved in one write.
 WheelSpinResult take_wheel_spin(Global& g, WheelSpinKind kind);
 
 // A wheel video that paid: one pending spin (set, never counted up), one more video

@@ -23,6 +23,8 @@ constexpr double REPORT_TIMEOUT_SECONDS = 5.0;
 
 void MatchScreen::_run_full_time() {
     Global& g = global();
+    // The result, the guest's match count and the achievements reach each file in one write.
+    Global::OneSave one_save(g);
     g.match_history.push_back(ValueMap{
         {"home", g.home_team_name},
         {"away", g.away_team_name},

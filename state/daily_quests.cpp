@@ -303,7 +303,8 @@ int64_t Global::recalculate_favorite_team_goals() {
 
 void Global::record_match_result(const std::string& home, const std::string& away, int64_t home_score,
                                  int64_t away_score, const ValueMap& match_data) {
-    check_daily_reset();  // a match that ends after midnight counts for the new day
+    OneSave one_save(*this);  // the day's reset, the progress and the history: one write each file
+    check_daily_reset();      // a match that ends after midnight counts for the new day
 
     const bool home_is_fav = !favorite_team.empty() && is_team_match(home, favorite_team);
     const bool away_is_fav = !favorite_team.empty() && is_team_match(away, favorite_team);

@@ -47,8 +47,11 @@ int64_t saturating_sub(int64_t a, int64_t b) {
 }
 
 double Global::get_rewarded_ad_cooldown_left() const {
-    const double elapsed = clock_current().unix_time() - last_rewarded_ad_time;
-    // Not capped at the cooldown: a clock set back before the stored time waits longer.
+    const double now = clock_current().unix_time();
+    // A stored time later than now (a clock set back, a damaged file) counts as now, so the
+    // wait is never longer than the cooldown itself.
+    const double last = last_rewarded_ad_time > now ? now : last_rewarded_ad_time;
+    const double elapsed = now - last;
     if (elapsed < REWARDED_AD_COOLDOWN_SEC) return std::max(0.0, REWARDED_AD_COOLDOWN_SEC - elapsed);
     return 0.0;
 }

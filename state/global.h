@@ -60,17 +60,36 @@ public:
     std::unordered_map<std::string, TextureId> TEAM_LOGOS;
 
     // --- Cooldown and match counter ------------------------------------------------------
+    // Seconds still to wait, from 0 up to the whole cooldown.
     double get_rewarded_ad_cooldown_left() const;
     bool is_rewarded_ad_ready() const;
     void increment_matches_played();
 
     // --- Save files ----------------------------------------------------------------------
+    // A save that cannot be written leaves memory ahead of the file: the members stay as they
+    // are, reloads leave them alone (with a console line) and the next save that works writes
+    // them all. A copy of the game that found the player's folder in use by another one
+    // saves nothing, and says so.
     void save_progression();
     void load_progression();
     std::string generate_save_hash(std::string_view text) const;
     void save_stats();
     // On the web build the read happens one frame later; the caller does not wait for it.
     void load_stats();
+
+    // Saves asked for while one of these lives are written when the outermost one ends, each
+    // file once: one player action is one write, so a run stopped at any moment has kept all
+    // of the action or none of it.
+    class OneSave {
+    public:
+        explicit OneSave(Global& g) : g_(g) { ++g_.save_batch_depth_; }
+        ~OneSave();
+        OneSave(const OneSave&) = delete;
+        OneSave& operator=(const OneSave&) = delete;
+
+    private:
+        Global& g_;
+    };
 
     // --- Audio, vibration and team logos -------------------------------------------------
     void play_click();
@@ -122,11 +141,25 @@ private:
 
     void create_audio_players();
     void start_menu_music_later();
+    void lock_player_folder();
     void read_stats_file();
+    void write_progression_file();
+    void write_stats_file();
+    // Whether a save may write over the file: logs why not when it may not.
+    bool may_write(std::string_view file, bool held) const;
 
     // A save file that the last load could neither take nor set aside: saves skip it.
     bool progression_file_held_ = false;
     bool stats_file_held_ = false;
+    // A save of the file did not reach it: memory holds what the file lacks.
+    bool progression_unsaved_ = false;
+    bool stats_unsaved_ = false;
+    // False for a copy of the game that found the player's folder locked by another copy.
+    bool saves_enabled_ = true;
+    // Open OneSave scopes, and the writes they hold back.
+    int save_batch_depth_ = 0;
+    bool progression_save_due_ = false;
+    bool stats_save_due_ = false;
 };
 
 // The shared state. Only valid once the app has added it; asking earlier is a programming

@@ -1,5 +1,6 @@
 // The lucky-wheel draw: a roll weighted by the segment table pays its coins, counts for
-// the day's wheel-spin quests and is saved before the overlay starts turning the wheel.
+// the day's wheel-spin quests and is saved, in one write, before the overlay starts
+// turning the wheel.
 #include "state/lucky_wheel.h"
 
 #include "engine/platform/random.h"
@@ -23,13 +24,13 @@ int wheel_segment_for_roll(int64_t roll) {
 }
 
 WheelSpinResult Global::spin_lucky_wheel() {
+    OneSave one_save(*this);  // the prize and the quest progress in one write
     const int64_t roll = rand_int(1, wheel_total_weight());
     WheelSpinResult result;
     result.index = wheel_segment_for_roll(roll);
     result.segment = WHEEL_SEGMENTS[static_cast<size_t>(result.index)];
     ad_credits = saturating_add(ad_credits, result.segment.coins);
-    record_quest_wheel_spin();  // saves too
-    save_progression();
+    record_quest_wheel_spin();  // and saves
     return result;
 }
 

@@ -1,12 +1,17 @@
 // The two save files in the per-user folder: the signed progression file and the match
-// history. Saving is whole and immediate; writes go through the atomic file write, so a
-// crash mid-save leaves the previous file intact rather than a truncated one.
+// history. Saving is whole and immediate (one write per file and player action, see
+// Global::OneSave); writes go through the atomic file write, so a crash mid-save leaves the
+// previous file intact rather than a truncated one.
+//
+// A save that does not reach its file (a full disk, a read-only folder) leaves memory ahead
+// of it: until a save of that file works again, reloads keep memory instead of the file.
 //
 // A file that a load cannot take is never written over before it is kept: a damaged one
 // is copied to "<name>.corrupted" (it stays in place until the next save), one that cannot
 // be read at all (permissions, not a regular file, over the size limit) is moved there.
 // When neither works, saves leave that file alone until a later load takes it or keeps it.
 #include <string>
+#include <utility>
 
 #include "build_settings.h"
 #include "engine/core/engine.h"
@@ -42,12 +47,57 @@ void log_save_skipped(std::string_view file) {
     log_line("[Global] Not saved: " + std::string(file) + " could not be set aside and is left as it is.");
 }
 
+// The console's word on a write. True when it reached the file.
+bool report_write(std::string_view file, bool written, bool was_unsaved) {
+    const std::string name(file);
+    if (!written) {
+        log_line("[Global] Progress could not be saved: " + name +
+                 " was not written. The game keeps the progress and writes it with the next save that works.");
+    } else if (was_unsaved) {
+        log_line("[Global] Progress saved again: " + name + " holds everything kept since the failed save.");
+    }
+    return written;
+}
+
+void log_reload_skipped(std::string_view file) {
+    log_line("[Global] " + std::string(file) +
+             " not reloaded: it lacks progress that could not be saved, which the game keeps.");
+}
+
 }  // namespace
 
+Global::OneSave::~OneSave() {
+    if (--g_.save_batch_depth_ > 0) return;
+    if (std::exchange(g_.progression_save_due_, false)) g_.write_progression_file();
+    if (std::exchange(g_.stats_save_due_, false)) g_.write_stats_file();
+}
+
 void Global::save_progression() {
-    if (progression_file_held_) return log_save_skipped(PROGRESSION_FILE);
+    if (save_batch_depth_ > 0) {
+        progression_save_due_ = true;
+        return;
+    }
+    write_progression_file();
+}
+
+bool Global::may_write(std::string_view file, bool held) const {
+    if (!saves_enabled_) {
+        log_line("[Global] Not saved: " + std::string(file) +
+                 " belongs to the other copy of the game that is using this player's folder.");
+        return false;
+    }
+    if (held) log_save_skipped(file);
+    return !held;
+}
+
+void Global::write_progression_file() {
+    if (!may_write(PROGRESSION_FILE, progression_file_held_)) {
+        progression_unsaved_ = true;
+        return;
+    }
     // A failed write keeps the old file; memory stays right and the next save writes it all.
-    files_write_atomic(PROGRESSION_FILE, write_progression(*this, settings::SAVE_SALT));
+    const bool written = files_write_atomic(PROGRESSION_FILE, write_progression(*this, settings::SAVE_SALT));
+    progression_unsaved_ = !report_write(PROGRESSION_FILE, written, progression_unsaved_);
 }
 
 std::string Global::generate_save_hash(std::string_view text) const {
@@ -69,6 +119,12 @@ void Global::load_progression() {
         check_daily_reset();
         return;
     }
+    if (progression_unsaved_) {
+        // The file is older than memory: loading it would undo what the player was shown.
+        log_reload_skipped(PROGRESSION_FILE);
+        check_daily_reset();
+        return;
+    }
     if (parsed.read == ProgressionRead::tampered) {
         log_line("[Global] SECURITY ERROR: Savegame tampering detected! Resetting ad_credits.");
     }
@@ -78,8 +134,20 @@ void Global::load_progression() {
 
 void Global::save_stats() {
     keep_last_records(match_history, MATCH_HISTORY_LIMIT);
-    if (stats_file_held_) return log_save_skipped(STATS_FILE);
-    files_write_atomic(STATS_FILE, json_write(Value(match_history)));
+    if (save_batch_depth_ > 0) {
+        stats_save_due_ = true;
+        return;
+    }
+    write_stats_file();
+}
+
+void Global::write_stats_file() {
+    if (!may_write(STATS_FILE, stats_file_held_)) {
+        stats_unsaved_ = true;
+        return;
+    }
+    const bool written = files_write_atomic(STATS_FILE, json_write(Value(match_history)));
+    stats_unsaved_ = !report_write(STATS_FILE, written, stats_unsaved_);
 }
 
 void Global::load_stats() {
@@ -104,6 +172,7 @@ void Global::read_stats_file() {
         stats_file_held_ = !set_aside(STATS_FILE, CORRUPTED_STATS_FILE, file);
         return;
     }
+    if (stats_unsaved_) return log_reload_skipped(STATS_FILE);
     match_history = std::move(*records);
     keep_last_records(match_history, MATCH_HISTORY_LIMIT);
     recalculate_favorite_team_goals();

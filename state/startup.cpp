@@ -1,6 +1,7 @@
 // What the shared state does once, as it enters the tree before the first screen: fix
 // the orientation, make the three audio players, schedule the menu music, clear what
 // interrupted saves left behind, load both save files and set up the outside services.
+// The player's folder is locked first: a copy that finds it locked saves nothing.
 // Only the 0.5 s music timer and, on the web build, the match-history read happen later;
 // everything else is done before the first screen sets itself up.
 #include <array>
@@ -10,6 +11,7 @@
 #include "engine/audio/audio_player.h"
 #include "engine/audio/audio_stream.h"
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
 #include "engine/render/font.h"
@@ -43,6 +45,7 @@ void Global::ready() {
     if (device_is_mobile()) device_lock_portrait();
     create_audio_players();
     start_menu_music_later();
+    lock_player_folder();
     // Leftovers of saves that a killed run never finished would otherwise pile up.
     files_remove_abandoned_temporaries();
     load_progression();
@@ -52,6 +55,15 @@ void Global::ready() {
     load_stats();
     init_google_play_services();
     init_admob();
+}
+
+// A second copy of the game on the same player's folder would write its older memory over
+// the first one's saves: it runs, but saves nothing.
+void Global::lock_player_folder() {
+    saves_enabled_ = files_lock_user_dir();
+    if (saves_enabled_) return;
+    log_line("[Global] The player's folder " + files_user_dir() +
+             " is in use by another copy of the game: this copy runs without saving.");
 }
 
 void Global::create_audio_players() {

@@ -11,13 +11,6 @@ namespace {
 // 2^63 as a double: the first real above the int64 range.
 constexpr double TWO_POW_63 = 9223372036854775808.0;
 
-int64_t real_to_int(double number, int64_t def) {
-    if (std::isnan(number)) return def;
-    if (number >= TWO_POW_63) return INT64_MAX;
-    if (number <= -TWO_POW_63) return INT64_MIN;
-    return static_cast<int64_t>(number);  // truncates toward zero
-}
-
 // Exact comparison: no rounding of the whole number into a double.
 bool int_equals_real(int64_t whole, double real) {
     if (!(real >= -TWO_POW_63 && real < TWO_POW_63)) return false;  // NaN fails here too
@@ -169,6 +162,13 @@ bool ValueMap::operator==(const ValueMap& other) const {
 
 // ---------------------------------------------------------------------------------------
 // Value
+
+int64_t real_to_int(double number, int64_t def) {
+    if (std::isnan(number)) return def;
+    if (number >= TWO_POW_63) return INT64_MAX;
+    if (number <= -TWO_POW_63) return INT64_MIN;
+    return static_cast<int64_t>(number);  // truncates toward zero
+}
 
 int64_t Value::as_int(int64_t def) const {
     switch (kind()) {

@@ -175,6 +175,10 @@ inline ValueMap::Entries::const_iterator ValueMap::end() const { return entries_
 inline ValueMap::Entries::iterator ValueMap::begin() { return entries_.begin(); }
 inline ValueMap::Entries::iterator ValueMap::end() { return entries_.end(); }
 
+// A real as a whole number: truncated toward zero, clamped to the int64 range beyond it,
+// def for NaN. The one conversion of reals that may hold anything (stored numbers).
+int64_t real_to_int(double number, int64_t def = 0);
+
 // Shortest decimal text that reads back to the same double, in plain notation without an
 // exponent; whole numbers keep a ".0" so they read as reals ("3.0", "0.55", "-1e-7" is
 // "-0.0000001"). Infinities and NaN give "inf", "-inf" and "nan".

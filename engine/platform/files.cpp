@@ -314,6 +314,39 @@ bool files_remove(std::string_view relative, FileArea area) {
     return false;
 }
 
+bool files_lock_user_dir() {
+#ifdef __EMSCRIPTEN__
+    return true;
+#else
+    // One folder's lock at a time, kept open until the process ends or locks another folder.
+    static std::string locked_dir;
+    static int lock_fd = -1;
+    const std::string folder = files_user_dir();
+    if (lock_fd >= 0 && folder == locked_dir) return true;
+    if (lock_fd >= 0) ::close(lock_fd);
+    lock_fd = -1;
+    locked_dir.clear();
+
+    const std::string path = folder + std::string(USER_DIR_LOCK_FILE);
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);  // a read-only folder may still hold one
+    if (fd < 0) {
+        log_line("[Files] could not lock " + folder + " (" + error_text(errno) + "); going on without the lock");
+        return true;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(fd);
+        if (error == EWOULDBLOCK) return false;
+        log_line("[Files] could not lock " + folder + " (" + error_text(error) + "); going on without the lock");
+        return true;
+    }
+    lock_fd = fd;
+    locked_dir = folder;
+    return true;
+#endif
+}
+
 int files_remove_abandoned_temporaries() {
     const std::string folder = files_user_dir();
     int removed = 0;

@@ -81,6 +81,18 @@ bool files_move(std::string_view from_relative, std::string_view to_relative, Fi
 // Deletes a file; true when it existed and is gone.
 bool files_remove(std::string_view relative, FileArea area = FileArea::user);
 
+// The lock file that marks a per-user folder as in use by a running copy of the game.
+inline constexpr std::string_view USER_DIR_LOCK_FILE = "in-use.lock";
+
+// Locks the per-user folder for as long as this process runs (an flock on USER_DIR_LOCK_FILE
+// in it; the system drops it when the process ends, however it ends), so that two copies of
+// the game never both write one player's saves. True when this process holds the lock, also
+// when it already did; false when another running process holds it. A folder where no lock
+// can be taken (no lock file can be opened, or its disk has no locks) counts as held, with
+// a console line: its saves report their own failures. Locking another folder releases the
+// one held before. The browser build has a single page per store and always holds it.
+bool files_lock_user_dir();
+
 // Removes from the per-user folder the temporary files of writes that never finished (the
 // game was stopped mid-save). A write in progress, in this or another running copy of the
 // game, holds a lock on its temporary file and is left alone. Logs and returns how many

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,7 @@ TEST_F(RewardedVideos, APressDuringTheCooldownShowsTheWaitAndPaysNothing) {
     const std::vector<Case> cases = {
         {2.5, "Please wait: 09:57"},
         {595.0, "Please wait: 00:05"},
-        {-3600.0 + 0.5, "Please wait: 69:59"},  // minutes above 59 stay as they are
+        {-3600.0 + 0.5, "Please wait: 10:00"},  // a clock set back waits no longer than the cooldown
     };
     for (const Case& c : cases) {
         g.last_rewarded_ad_time = MENU_NOON;
@@ -71,6 +72,42 @@ TEST_F(RewardedVideos, APressDuringTheCooldownShowsTheWaitAndPaysNothing) {
     world.clock.set_unix_time(MENU_NOON + 600);
     menu._show_admob_rewarded();
     EXPECT_EQ(g.ad_credits, 60);
+}
+
+TEST_F(RewardedVideos, AStoredVideoTimeOutOfRangeWaitsAtMostTheWholeCooldown) {
+    g.current_lang = "ENG";
+    constexpr double LARGEST = std::numeric_limits<double>::max();
+    struct Case {
+        double stored;
+        const char* button;
+        const char* toast;  // nullptr: the video pays
+    };
+    const std::vector<Case> cases = {
+        {1e308, "⏳ 10:00", "Please wait: 10:00"},
+        {LARGEST, "⏳ 10:00", "Please wait: 10:00"},
+        {MENU_NOON + 365 * 86400.0, "⏳ 10:00", "Please wait: 10:00"},  // a year ahead
+        {-1e308, "WATCH VIDEO (+50 Coins)", nullptr},
+        {-LARGEST, "WATCH VIDEO (+50 Coins)", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        g.last_rewarded_ad_time = c.stored;
+        g.ad_credits = 10;
+        // Signed into the file, which the menu reads back as it opens.
+        MainMenu& menu = *world.save_and_open_menu();
+        EXPECT_EQ(world.saved_profile()["last_rewarded_ad_time"], c.stored);
+        menu._switch_tab(2, true);
+        world.frames(2);
+        auto* shop = dynamic_cast<Control*>(menu.tabs_hbox->child(2));
+        EXPECT_EQ(shop->get_node_as<Button>("Body/Scroll/Cards/Rewards/WatchVideoButton")->text(), c.button);
+        menu._show_admob_rewarded();
+        if (c.toast) {
+            EXPECT_TRUE(world.shows(c.toast));
+            EXPECT_EQ(g.ad_credits, 10);
+        } else {
+            EXPECT_EQ(g.ad_credits, 60);
+        }
+    }
 }
 
 TEST_F(RewardedVideos, WithoutTheServiceTheWheelVideoGrantsItsSpinBeforeReturning) {

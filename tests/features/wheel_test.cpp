@@ -104,6 +104,9 @@ TEST(WheelOffers, TheFirstSpinThatHoldsIsOffered) {
     SavedProfile profile;
     profile.lucky_wheel_ad_spins_used = 1;
     EXPECT_EQ(wheel_video_spins_left(profile), 2);
+    // A stored -1e308 reads as the lowest whole number: the count holds at the limit.
+    profile.lucky_wheel_ad_spins_used = INT64_MIN;
+    EXPECT_EQ(wheel_video_spins_left(profile), INT64_MAX);
 }
 
 TEST_F(WheelTest, ASpinIsSpentPaidAndCountedForTheQuestsInTheFileBeforeItTurns) {

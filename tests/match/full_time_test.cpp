@@ -5,7 +5,9 @@
 #include <chrono>
 
 #include "engine/audio/audio_player.h"
+#include "engine/data/json.h"
 #include "match_world.h"
+#include "support/file_writes.h"
 #include "support/http_test_server.h"
 
 namespace zf::test {
@@ -87,6 +89,26 @@ TEST_F(FullTimeTest, ForcedFullTimeRecordsTheMatchOnTheNextTick) {
     EXPECT_FALSE(unlocked("FIVE_GOALS"));
     world.tick(300);
     EXPECT_EQ(world.g->match_history.size(), before + 1) << "recorded once";
+}
+
+TEST_F(FullTimeTest, FullTimeWritesEachSaveFileOnceWithAllOfTheMatch) {
+    Global& g = *world.g;
+    g.login_method = "guest";
+    g.daily_date = "2000-01-01";  // the match ends on a new day: the reset is part of it
+    FolderWrites writes(world.user.path());
+    ASSERT_TRUE(writes.watching());
+    force_full_time(3, 0);
+    world.tick();
+    world.tick(130);
+    EXPECT_EQ(writes.take("progression.json"), 1);
+    EXPECT_EQ(writes.take("stats.json"), 1);
+
+    const Value stored = json_parse(json_parse(*files_read_text("progression.json")).value["payload"].as_string()).value;
+    EXPECT_EQ(stored["daily_date"], g.daily_date);
+    EXPECT_EQ(stored["daily_quests"], Value(g.daily_quests));
+    EXPECT_EQ(stored["matches_played_since_prompt"], 1);
+    EXPECT_EQ(stored["unlocked_achievements"].size(), 3u);  // first win, clean sheet, hat-trick
+    EXPECT_EQ(json_parse(*files_read_text("stats.json")).value, Value(g.match_history));
 }
 
 TEST_F(FullTimeTest, GoallessDrawEarnsOnlyTheTenthMatch) {

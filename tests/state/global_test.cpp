@@ -1,6 +1,7 @@
 // The shared state's defaults, the rewarded-video cooldown and the guest's match counter.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -55,8 +56,13 @@ TEST_F(GlobalTest, RewardedVideoCooldownRunsFromTheStoredTime) {
         {"595 s later", t, t + 595.0, 5.0, false},
         {"half a second short", t, t + 599.5, 0.5, false},
         {"right after the video", t, t, 600.0, false},
-        {"clock set 100 s before the stored time", t, t - 100.0, 700.0, false},
         {"long after", t, t + 5 * ONE_DAY, 0.0, true},
+        // A stored time later than now counts as now: never more than the whole cooldown.
+        {"clock set 100 s before the stored time", t, t - 100.0, 600.0, false},
+        {"a stored time of 1e308", 1e308, t, 600.0, false},
+        {"the largest double", std::numeric_limits<double>::max(), t, 600.0, false},
+        {"a stored time of -1e308", -1e308, t, 0.0, true},
+        {"not a number", std::numeric_limits<double>::quiet_NaN(), t, 0.0, true},
     };
     Global& g = bare();
     for (const CooldownCase& c : cases) {

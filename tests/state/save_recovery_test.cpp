@@ -8,13 +8,11 @@
 #include <string>
 #include <vector>
 
-#include <grp.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "state/save_format.h"
 #include "state_test_util.h"
+#include "support/unprivileged.h"
 
 namespace zf::test {
 namespace {
@@ -69,26 +67,6 @@ protected:
     std::string progression;
     std::string history;
 };
-
-// Runs the body in a child process as an ordinary user, so that file permissions hold even
-// when the tests run as root; the child's failures fail the test.
-template <typename Body>
-void run_unprivileged(Body body) {
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (::geteuid() == 0) {
-            constexpr uid_t NOBODY = 65534;
-            if (::setgroups(0, nullptr) != 0 || ::setgid(NOBODY) != 0 || ::setuid(NOBODY) != 0) ::_exit(2);
-        }
-        body();
-        ::_exit(::testing::Test::HasFailure() ? 1 : 0);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the unprivileged part failed (its messages are above)";
-}
 
 TEST_F(SaveRecoveryTest, SaveFilesTheGameMayNotReadAreMovedAsideBeforeAnythingIsWritten) {
     write_user_file(PROGRESSION_FILE, progression);
@@ -284,7 +262,7 @@ TEST_F(SaveRecoveryTest, StartUpClearsWhatInterruptedSavesLeftAndKeepsThePlayers
     EXPECT_TRUE(logged("[Files] removed 3 temporary file(s) left by interrupted saves"));
     std::vector<std::string> left = user.file_names();
     std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<std::string>{"progression.json", "stats.json"}));
+    EXPECT_EQ(left, (std::vector<std::string>{std::string(USER_DIR_LOCK_FILE), "progression.json", "stats.json"}));
     EXPECT_EQ(g.ad_credits, 77);
     EXPECT_EQ(g.current_lang, "ITA");
     EXPECT_EQ(g.match_history.size(), 2u);

@@ -247,6 +247,47 @@ TEST(FilesRemove, RemovesOnceAndIsQuietAboutMissingFiles) {
     EXPECT_TRUE(log.lines.empty());
 }
 
+TEST(FilesUserDirLock, OneProcessHoldsAFolderUntilItEndsHoweverItEnds) {
+    UserFolderScope user;
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t holder = ::fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        const char held = files_lock_user_dir() ? 'y' : 'n';
+        (void)!::write(ready[1], &held, 1);
+        ::pause();  // until killed
+        ::_exit(0);
+    }
+    char held = 0;
+    ASSERT_EQ(::read(ready[0], &held, 1), 1);
+    EXPECT_EQ(held, 'y');
+
+    // This process is the second copy on the folder; asking again changes nothing.
+    EXPECT_FALSE(files_lock_user_dir());
+    EXPECT_FALSE(files_lock_user_dir());
+    EXPECT_TRUE(files_exists(USER_DIR_LOCK_FILE));
+
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    EXPECT_TRUE(files_lock_user_dir()) << "the killed holder's lock went with it";
+    EXPECT_TRUE(files_lock_user_dir()) << "held already";
+    ::close(ready[0]);
+    ::close(ready[1]);
+
+    // Another folder's lock replaces this one, which a second process may then take.
+    TempFolder other;
+    files_set_user_dir(other.path());
+    EXPECT_TRUE(files_lock_user_dir());
+    files_set_user_dir(user.folder.path());
+    const pid_t next = ::fork();
+    ASSERT_GE(next, 0);
+    if (next == 0) ::_exit(files_lock_user_dir() ? 0 : 1);
+    int status = 0;
+    ::waitpid(next, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the first folder was let go";
+}
+
 // Version n of a save: a size between 64 KiB and 2 MiB and content that differs everywhere,
 // so that any mix of two versions or a cut-off version is told apart from a whole one.
 std::string save_version(std::int64_t version) {
