@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/control.h"
 #include "engine/ui/label.h"
+#include "engine/ui/popup_list.h"
 
 namespace zf {
 
@@ -244,7 +245,7 @@ bool gui_dispatch(const InputEvent& event) {
         case InputType::KeyDown:
         case InputType::KeyUp:
         case InputType::Text: return dispatch_to_focus(event);
-        case InputType::Back: return false;  // for the screen, never for controls
+        case InputType::Back: return close_open_popup_lists();  // else for the screen, never for controls
     }
     return false;
 }

@@ -15,8 +15,9 @@
 // wheel goes to the control under the pointer and on up through its parents, stopping
 // controls included, until one takes it (a scroll area with room to scroll).
 // Keys and typed text go to the focused text field; only text fields take focus, a press
-// elsewhere releases it. The system back request never goes to controls: it reaches the
-// screen's unhandled-input hook, and nothing quits by itself.
+// elsewhere releases it. The system back request never goes to controls: with a popup list
+// open it closes the list and goes no further, else it reaches the screen's unhandled-input
+// hook; nothing quits by itself.
 #pragma once
 
 #include <functional>
