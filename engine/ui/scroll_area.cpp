@@ -141,7 +141,7 @@ bool ScrollArea::on_bar(Vec2 local) const {
 void ScrollArea::watch_pointer(const InputEvent& event) {
     switch (event.type) {
         case InputType::PointerDown:
-            if (event.button != MOUSE_LEFT && !event.is_touch) return;
+            if ((event.button != MOUSE_LEFT && !event.is_touch) || drag_.dragging) return;  // one drag at a time
             drag_ = Drag{};
             if ((scrolls_x() || scrolls_y()) && !on_bar(event.pos))
                 drag_ = Drag{true, false, event.pointer_id, event.pos, scroll_x_, scroll_y_};

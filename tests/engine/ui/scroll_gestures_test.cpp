@@ -199,6 +199,26 @@ TEST(ScrollGestures, NestedAreasEachTakeTheirOwnDirection) {
     EXPECT_EQ(equips, 1);
 }
 
+TEST(ScrollGestures, ASecondFingerDoesNotStopTheDragUnderWay) {
+    SettingsPage page;
+    auto finger = [](InputEvent e, int id) {
+        e.is_touch = true;
+        e.pointer_id = id;
+        e.button = MOUSE_LEFT;
+        e.buttons = 1u << MOUSE_LEFT;
+        return e;
+    };
+    const Vec2 from = UiScene::centre(page.button);
+    page.scene.engine.push_event(finger(InputEvent::pointer_down(from), 0));
+    page.scene.engine.push_event(finger(InputEvent::pointer_move(from - Vec2{0, 50}, {0, -50}), 0));
+    page.scene.frame();
+    ASSERT_EQ(page.area->v_scroll(), 50);
+    page.scene.engine.push_event(finger(InputEvent::pointer_down(UiScene::centre(page.toggle)), 1));
+    page.scene.engine.push_event(finger(InputEvent::pointer_move(from - Vec2{0, 120}, {0, -70}), 0));
+    page.scene.frame();
+    EXPECT_EQ(page.area->v_scroll(), 120);
+}
+
 TEST(ScrollGestures, DraggingTheAreasOwnBarIsNotAContentDrag) {
     SettingsPage page;
     ScrollBar* bar = page.area->v_bar();
