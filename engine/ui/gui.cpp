@@ -19,6 +19,7 @@ struct Capture {
     int pointer_id = -1;
     int button = MOUSE_LEFT;
     Handle<Control> target;
+    Handle<Control> focus_on_tap;  // a text field that takes the focus if the press stays its own
 };
 
 struct InputState {
@@ -141,18 +142,29 @@ Control* watch_held(const InputEvent& event) {
 bool dispatch_press(const InputEvent& event) {
     if (Capture* held = capture_of(event.pointer_id)) return deliver(held->target.get(), event);
     Control* target = gui_pick(event.pos);
-    focus_for_press(target);
-    if (!target) return false;
-    input().captures.push_back({event.pointer_id, event.button, Handle<Control>(target)});
-    return deliver(watch_held(event), event);
+    if (!target) {
+        focus_for_press(nullptr);
+        return false;
+    }
+    input().captures.push_back({event.pointer_id, event.button, Handle<Control>(target), {}});
+    Control* owner = watch_held(event);
+    // A text field in a scroll area waits: a press that becomes a scroll brings up no keyboard.
+    if (target->focusable() && gui_pointer_undecided(*target, event.pointer_id)) {
+        if (Capture* held = capture_of(event.pointer_id)) held->focus_on_tap = Handle<Control>(target);
+    } else {
+        focus_for_press(target);
+    }
+    return deliver(owner, event);
 }
 
 bool dispatch_release(const InputEvent& event) {
     bool taken = false;
     if (Capture* held = capture_of(event.pointer_id)) {
         const bool ends_contact = held->button == event.button;
+        const Handle<Control> tap_focus = held->focus_on_tap;
         Handle<Control> target(ends_contact ? watch_held(event) : held->target.get());
         if (ends_contact) std::erase_if(input().captures, [&](const Capture& c) { return c.pointer_id == event.pointer_id; });
+        if (ends_contact && tap_focus && target.get() == tap_focus.get()) focus_for_press(target.get());
         taken = deliver(target.get(), event);
     } else if (Control* target = gui_pick(event.pos)) {
         taken = deliver(target, event);

@@ -31,6 +31,7 @@ struct SettingsPage {
     Button* button = nullptr;
     Button* toggle = nullptr;
     HSlider* slider = nullptr;
+    TextField* field = nullptr;
     Control* below = nullptr;
     int clicks = 0;
     bool toggle_on = false;
@@ -55,6 +56,8 @@ struct SettingsPage {
         slider->set_range(0, 1);
         slider->set_step(0.05);
         slider->value_changed.connect([this](double v) { changes.push_back(v); });
+        field = column->make_child<TextField>();
+        field->set_custom_minimum_size({0, 52});
         below = column->make_child<Control>("Below");
         below->set_custom_minimum_size({0, 2000});
         below->set_mouse_filter(MouseFilter::Pass);
@@ -197,6 +200,25 @@ TEST(ScrollGestures, NestedAreasEachTakeTheirOwnDirection) {
     EXPECT_EQ(equips, 0);
     scene.tap(UiScene::centre(equip[2]));  // one in view now
     EXPECT_EQ(equips, 1);
+}
+
+// On a phone the focus brings up the keyboard: a scroll must not.
+TEST(ScrollGestures, ATextFieldTakesTheFocusFromATapButNotFromAScroll) {
+    SettingsPage page;
+    const Vec2 from = UiScene::centre(page.field);
+    page.scene.drag(from, from - Vec2{0, 150}, true);
+    EXPECT_EQ(page.area->v_scroll(), 150);
+    EXPECT_EQ(gui_focused(), nullptr);
+    page.area->set_v_scroll(0);
+    page.scene.frame();
+    page.scene.touch_down(from);
+    page.scene.frame();
+    EXPECT_EQ(gui_focused(), nullptr);  // undecided yet
+    page.scene.touch_up(from);
+    page.scene.frame();
+    EXPECT_EQ(gui_focused(), page.field);
+    page.scene.tap(UiScene::centre(page.button));  // a press elsewhere still takes it away
+    EXPECT_EQ(gui_focused(), nullptr);
 }
 
 TEST(ScrollGestures, ASecondFingerDoesNotStopTheDragUnderWay) {
