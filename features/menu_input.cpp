@@ -1,5 +1,6 @@
 // The menu's own input: arrow keys and sideways swipes switch tabs, vertical drags scroll
-// the statistics and shop pages, and the system back request closes the settings or the
+// the statistics and shop pages, and the system back request closes an open list (the
+// engine closes popup lists itself; the burger menu is the menu's own), the settings or the
 // squad editor, or else asks whether to leave.
 //
 // The handler sees every event before the controls and takes none of them, so a swipe over a
@@ -65,7 +66,9 @@ void MainMenu::_input(const InputEvent& event) {
 }
 
 void MainMenu::_on_back_request() {
-    if (shown(settings_overlay)) {
+    if (burger_menu_overlay) {
+        _toggle_burger_menu();  // closes it, and that is all this request does
+    } else if (shown(settings_overlay)) {
         _close_settings();
     } else if (shown(player_list_overlay)) {
         player_list_overlay->hide();  // its unsaved rows are dropped at the next opening

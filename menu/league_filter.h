@@ -39,7 +39,8 @@ inline constexpr std::string_view DEFAULT_LEAGUE_FILTER = "TURKEY";
 std::string_view team_league(std::string_view team_name);
 
 // Whether a team is listed under a filter id and a search text. The search is a substring
-// test on the name, both lowered by the same rule (Turkish capitals included), untrimmed.
+// test on the name, both folded by text_fold_for_search (the four Turkish i's as one
+// letter), untrimmed.
 bool team_listed(std::string_view team_name, std::string_view filter_id, std::string_view search_text);
 
 // The names of `names` that a side lists, in their order.

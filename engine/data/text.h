@@ -23,6 +23,10 @@ std::string text_trim(std::string_view text);
 std::string text_to_upper(std::string_view text);
 std::string text_to_lower(std::string_view text);
 
+// Lower case for matching typed text against names: text_to_lower, with the dotless ı taken
+// as i too, so I, ı, İ and i are one letter whichever keyboard typed them.
+std::string text_fold_for_search(std::string_view text);
+
 // Byte-wise search; the empty part is contained in every text.
 bool text_contains(std::string_view text, std::string_view part);
 

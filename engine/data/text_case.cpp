@@ -87,6 +87,8 @@ char32_t char_to_lower(char32_t cp) {
     return cp;
 }
 
+char32_t char_fold_for_search(char32_t cp) { return cp == 0x0131 ? U'i' : char_to_lower(cp); }
+
 // Unchanged characters (invalid bytes among them) are copied byte for byte.
 std::string map_chars(std::string_view text, char32_t (*map)(char32_t)) {
     std::string out;
@@ -109,5 +111,7 @@ std::string map_chars(std::string_view text, char32_t (*map)(char32_t)) {
 std::string text_to_upper(std::string_view text) { return map_chars(text, char_to_upper); }
 
 std::string text_to_lower(std::string_view text) { return map_chars(text, char_to_lower); }
+
+std::string text_fold_for_search(std::string_view text) { return map_chars(text, char_fold_for_search); }
 
 }  // namespace zf

@@ -16,7 +16,8 @@
 // event in local coordinates: first to on_gui_input's handlers, then to gui_input(). With
 // mouse filter Stop the event ends there; with Pass it goes on to the parent controls (up to
 // the first Stop, or until a handler calls accept_event); Ignore controls are invisible to
-// picking. The wheel goes on through controls that stop presses until a scroll area takes it.
+// picking. A held contact's events are shown first to the controls that hold its control
+// (watch_pointer), so a scroll area can turn a press on a button into a drag-scroll. The wheel goes on through controls that stop presses until a scroll area takes it.
 // Only controls that are focusable (text fields) take keyboard focus.
 #pragma once
 
@@ -178,6 +179,14 @@ public:
     void set_focused(bool focused);
     // The pointer that pressed this control was taken over (by a drag-scroll): forget the press.
     virtual void pointer_cancelled() {}
+    // Sees every press, move and release of a contact held on this control or on one inside
+    // it, in local coordinates, outermost control first and before the contact's own control
+    // handles it, whatever the mouse filters; a watcher may take the contact over
+    // (gui_take_pointer), and the event then goes to it instead.
+    virtual void watch_pointer(const InputEvent& /*local_event*/) {}
+    // Whether this control is still watching a held contact to decide whether it takes it
+    // (a scroll area waiting to see which way a press moves).
+    virtual bool deciding_pointer(int /*pointer_id*/) const { return false; }
     // A control inside this one took the focus.
     virtual void descendant_focused(Control& /*focused*/) {}
     // Sets the rectangle a parent chose; the size is not taken below the minimum.

@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/control.h"
 #include "engine/ui/label.h"
+#include "engine/ui/popup_list.h"
 
 namespace zf {
 
@@ -18,6 +19,7 @@ struct Capture {
     int pointer_id = -1;
     int button = MOUSE_LEFT;
     Handle<Control> target;
+    Handle<Control> focus_on_tap;  // a text field that takes the focus if the press stays its own
 };
 
 struct InputState {
@@ -113,21 +115,56 @@ void focus_for_press(Control* target) {
     else gui_internal::set_focus(nullptr);
 }
 
+// The control and the controls holding it, outermost first.
+std::vector<Handle<Control>> holders_of(Control* target) {
+    std::vector<Handle<Control>> chain;
+    for (Control* c = target; c; c = dynamic_cast<Control*>(c->parent())) chain.emplace_back(c);
+    std::reverse(chain.begin(), chain.end());
+    return chain;
+}
+
+// Shows a held contact's event to its control and the controls holding it, outermost first;
+// one of them may take the contact over. Returns the control the event is for afterwards.
+Control* watch_held(const InputEvent& event) {
+    Capture* held = capture_of(event.pointer_id);
+    Control* owner = held ? held->target.get() : nullptr;
+    for (const auto& handle : holders_of(owner)) {
+        Control* c = handle.get();
+        if (!usable(c)) continue;
+        c->watch_pointer(to_local(event, *c));
+        held = capture_of(event.pointer_id);
+        if (!held) return nullptr;
+        if (held->target.get() != owner) return held->target.get();
+    }
+    return owner;
+}
+
 bool dispatch_press(const InputEvent& event) {
     if (Capture* held = capture_of(event.pointer_id)) return deliver(held->target.get(), event);
     Control* target = gui_pick(event.pos);
-    focus_for_press(target);
-    if (!target) return false;
-    input().captures.push_back({event.pointer_id, event.button, Handle<Control>(target)});
-    return deliver(target, event);
+    if (!target) {
+        focus_for_press(nullptr);
+        return false;
+    }
+    input().captures.push_back({event.pointer_id, event.button, Handle<Control>(target), {}});
+    Control* owner = watch_held(event);
+    // A text field in a scroll area waits: a press that becomes a scroll brings up no keyboard.
+    if (target->focusable() && gui_pointer_undecided(*target, event.pointer_id)) {
+        if (Capture* held = capture_of(event.pointer_id)) held->focus_on_tap = Handle<Control>(target);
+    } else {
+        focus_for_press(target);
+    }
+    return deliver(owner, event);
 }
 
 bool dispatch_release(const InputEvent& event) {
     bool taken = false;
     if (Capture* held = capture_of(event.pointer_id)) {
-        Handle<Control> target = held->target;
-        if (held->button == event.button)
-            std::erase_if(input().captures, [held](const Capture& c) { return &c == held; });
+        const bool ends_contact = held->button == event.button;
+        const Handle<Control> tap_focus = held->focus_on_tap;
+        Handle<Control> target(ends_contact ? watch_held(event) : held->target.get());
+        if (ends_contact) std::erase_if(input().captures, [&](const Capture& c) { return c.pointer_id == event.pointer_id; });
+        if (ends_contact && tap_focus && target.get() == tap_focus.get()) focus_for_press(target.get());
         taken = deliver(target.get(), event);
     } else if (Control* target = gui_pick(event.pos)) {
         taken = deliver(target, event);
@@ -137,7 +174,7 @@ bool dispatch_release(const InputEvent& event) {
 }
 
 bool dispatch_move(const InputEvent& event) {
-    if (Capture* held = capture_of(event.pointer_id)) return deliver(held->target.get(), event);
+    if (capture_of(event.pointer_id)) return deliver(watch_held(event), event);
     Control* target = gui_pick(event.pos);
     if (!event.is_touch) update_hover(target);
     return target && deliver(target, event);
@@ -220,7 +257,7 @@ bool gui_dispatch(const InputEvent& event) {
         case InputType::KeyDown:
         case InputType::KeyUp:
         case InputType::Text: return dispatch_to_focus(event);
-        case InputType::Back: return false;  // for the screen, never for controls
+        case InputType::Back: return close_open_popup_lists();  // else for the screen, never for controls
     }
     return false;
 }
@@ -233,6 +270,12 @@ void gui_take_pointer(Control& new_owner, int pointer_id) {
     for (Control* c = held->target.get(); c && c != &new_owner; c = dynamic_cast<Control*>(c->parent()))
         c->pointer_cancelled();
     held->target = Handle<Control>(&new_owner);
+}
+
+bool gui_pointer_undecided(const Control& control, int pointer_id) {
+    for (const Control* c = &control; c; c = dynamic_cast<const Control*>(c->parent()))
+        if (c->deciding_pointer(pointer_id)) return true;
+    return false;
 }
 
 void gui_set_virtual_keyboard_hook(std::function<void(bool visible)> hook) { input().keyboard_hook = std::move(hook); }

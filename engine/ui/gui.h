@@ -2,20 +2,24 @@
 // controls.
 //
 // gui_install(engine) puts both into the engine's frame: the layout pass (step 8) and the
-// control dispatch of step 1, which comes after the engine's global input handlers and
-// before the nodes that asked for unhandled input.
+// control dispatch of step 1, which comes after the engine's global input handlers and before
+// the nodes that asked for unhandled input.
 //
 // Pointer events go to the front-most visible control under the pointer, picked from the
 // compositor's entries of the last frame read front to back (highest layer first), so a tap
-// lands on what the player saw. A press captures its pointer: moves and the release go to
-// the pressed control even outside it, until the release or until a scroll area takes the
-// pointer over for a drag-scroll, which cancels the press. Hover follows the mouse (touches
-// have none): the control under it and the ancestors its events pass on to are hovered. The
-// wheel goes to the control under the pointer and on up through its parents, stopping
-// controls included, until one takes it (a scroll area with room to scroll).
+// lands on what the player saw. A press captures its pointer: moves and the release go to the
+// pressed control even outside it, until the release or until a scroll area takes the pointer
+// over for a drag-scroll, which cancels the press. Before the pressed control, every control
+// holding it sees the contact's events (Control::watch_pointer), outermost first. Hover
+// follows the mouse (touches have none): the control under it and the ancestors its events
+// pass on to are hovered. The wheel goes to the control under the pointer and on up through
+// its parents, stopping controls included, until one takes it (a scroll area with room to
+// scroll).
 // Keys and typed text go to the focused text field; only text fields take focus, a press
-// elsewhere releases it. The system back request never goes to controls: it reaches the
-// screen's unhandled-input hook, and nothing quits by itself.
+// elsewhere releases it. A text field pressed inside a scroll area takes it at the release,
+// and only when the press did not become a scroll. The system back request never goes to
+// controls: with a popup list open it closes the list and goes no further, else it reaches the
+// screen's unhandled-input hook; nothing quits by itself.
 #pragma once
 
 #include <functional>
@@ -29,7 +33,8 @@ namespace zf {
 
 class Control;
 
-// A press that moves farther than this (layout pixels) inside a scroll area becomes a drag.
+// The dead zone of a press inside a scroll area (layout pixels): once it has moved farther
+// than this from where it began, its direction is decided and it may become a drag-scroll.
 inline constexpr float GUI_DRAG_THRESHOLD = 10.0f;
 
 void gui_install(Engine& engine);
@@ -57,6 +62,11 @@ Control* gui_focused();
 // Hands the rest of a pointer's contact to new_owner: the controls that had it and lie
 // below new_owner get pointer_cancelled().
 void gui_take_pointer(Control& new_owner, int pointer_id);
+
+// Whether a control holding `control` is still deciding whether it takes this contact over
+// (a press inside a scroll area that has not left the dead zone). A control that acts on
+// movement (a slider) waits while this holds: if the press becomes a scroll it changes nothing.
+bool gui_pointer_undecided(const Control& control, int pointer_id);
 
 // Called with true when a text field takes the focus after a touch, and with false when it
 // loses it again: the on-screen keyboard of touch devices.

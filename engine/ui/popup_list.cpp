@@ -10,6 +10,12 @@ namespace {
 
 Vec2 margins_of(const StyleBox* style) { return style ? style->minimum_size() : Vec2{0, 0}; }
 
+// The lists opened and not closed since; freed ones answer gone.
+std::vector<Handle<PopupList>>& open_lists() {
+    static std::vector<Handle<PopupList>> lists;
+    return lists;
+}
+
 }  // namespace
 
 PopupList::PopupList(std::string name) : Control(std::move(name)) {
@@ -48,11 +54,28 @@ void PopupList::popup_at(Vec2 screen_pos) {
     highlighted_ = pressed_item_ = -1;
     queue_redraw();
     show();
+    auto& lists = open_lists();
+    std::erase_if(lists, [this](const Handle<PopupList>& h) { return !h || h.get() == this; });
+    lists.emplace_back(this);
 }
 
 void PopupList::close() {
     highlighted_ = pressed_item_ = -1;
     hide();
+    std::erase_if(open_lists(), [this](const Handle<PopupList>& h) { return !h || h.get() == this; });
+}
+
+bool close_open_popup_lists() {
+    // Closing edits the list of open ones: walk a copy.
+    const std::vector<Handle<PopupList>> lists = open_lists();
+    bool closed = false;
+    for (const Handle<PopupList>& handle : lists) {
+        PopupList* list = handle.get();
+        if (!list || list->is_queued_for_deletion() || !list->is_inside_tree() || !list->is_visible_in_tree()) continue;
+        list->close();
+        closed = true;
+    }
+    return closed;
 }
 
 float PopupList::item_height() const {

@@ -10,6 +10,10 @@
 // Theme: styles "panel" and "hover" (behind the item under the pointer), colours
 // "font_color" and "font_hover_color", constant "v_separation" between items, font "font"
 // and size "font_size".
+//
+// The system back request closes the open lists and does nothing more (the Gui asks
+// close_open_popup_lists before the screen sees the request), as the player expects of a
+// list laid over the screen.
 #pragma once
 
 #include <string>
@@ -67,5 +71,8 @@ private:
     int item_at(Vec2 pos) const;
     void set_highlighted(int index);
 };
+
+// Closes every open list that is on screen; true when there was one.
+bool close_open_popup_lists();
 
 }  // namespace zf

@@ -128,19 +128,58 @@ void ScrollArea::descendant_focused(Control& focused) {
 
 // --- Input -------------------------------------------------------------------------------
 
-void ScrollArea::gui_input(const InputEvent& event) {
+namespace {
+
+bool held_by_primary(const InputEvent& event) { return event.is_touch || event.left_held(); }
+
+}  // namespace
+
+bool ScrollArea::on_bar(Vec2 local) const {
+    return (v_bar_->visible() && v_bar_->rect().contains(local)) || (h_bar_->visible() && h_bar_->rect().contains(local));
+}
+
+void ScrollArea::watch_pointer(const InputEvent& event) {
     switch (event.type) {
         case InputType::PointerDown:
-            if (event.button != MOUSE_LEFT && !event.is_touch) return;
-            drag_ = Drag{true, false, event.pointer_id, event.pos, scroll_x_, scroll_y_};
+            if ((event.button != MOUSE_LEFT && !event.is_touch) || drag_.dragging) return;  // one drag at a time
+            drag_ = Drag{};
+            if ((scrolls_x() || scrolls_y()) && !on_bar(event.pos))
+                drag_ = Drag{true, false, event.pointer_id, event.pos, scroll_x_, scroll_y_};
             break;
         case InputType::PointerMove:
-            if (drag_.tracking && event.pointer_id == drag_.pointer_id && (event.is_touch || event.left_held()))
-                drag_move(event);
+            if (deciding_pointer(event.pointer_id) && held_by_primary(event)) decide_drag(event);
             break;
         case InputType::PointerUp:
-            if (event.pointer_id != drag_.pointer_id) return;
-            if (drag_.dragging) accept_event();
+            if (deciding_pointer(event.pointer_id)) drag_ = Drag{};  // a tap: the control under it has it
+            break;
+        default: break;
+    }
+}
+
+bool ScrollArea::deciding_pointer(int pointer_id) const {
+    return drag_.tracking && !drag_.dragging && drag_.pointer_id == pointer_id;
+}
+
+void ScrollArea::decide_drag(const InputEvent& event) {
+    const Vec2 moved = event.pos - drag_.start;
+    const float across = std::abs(moved.x), down = std::abs(moved.y);
+    if (std::max(across, down) <= GUI_DRAG_THRESHOLD) return;
+    if (across > down ? !scrolls_x() : !scrolls_y()) {
+        drag_ = Drag{};  // not this area's way: the press stays with its control
+        return;
+    }
+    drag_.dragging = true;
+    gui_take_pointer(*this, drag_.pointer_id);
+}
+
+void ScrollArea::gui_input(const InputEvent& event) {
+    switch (event.type) {
+        case InputType::PointerMove:
+            if (drag_.dragging && event.pointer_id == drag_.pointer_id && held_by_primary(event)) follow_drag(event);
+            break;
+        case InputType::PointerUp:
+            if (!drag_.dragging || event.pointer_id != drag_.pointer_id) return;
+            accept_event();
             drag_ = Drag{};
             break;
         case InputType::Wheel:
@@ -150,15 +189,8 @@ void ScrollArea::gui_input(const InputEvent& event) {
     }
 }
 
-void ScrollArea::drag_move(const InputEvent& event) {
+void ScrollArea::follow_drag(const InputEvent& event) {
     const Vec2 moved = event.pos - drag_.start;
-    if (!drag_.dragging) {
-        const bool along_x = h_mode_ != ScrollMode::Disabled && max_x_ > 0 && std::abs(moved.x) > GUI_DRAG_THRESHOLD;
-        const bool along_y = v_mode_ != ScrollMode::Disabled && max_y_ > 0 && std::abs(moved.y) > GUI_DRAG_THRESHOLD;
-        if (!along_x && !along_y) return;
-        drag_.dragging = true;
-        gui_take_pointer(*this, drag_.pointer_id);
-    }
     if (h_mode_ != ScrollMode::Disabled) set_h_scroll(drag_.start_x - int(std::round(moved.x)));
     if (v_mode_ != ScrollMode::Disabled) set_v_scroll(drag_.start_y - int(std::round(moved.y)));
     accept_event();

@@ -7,12 +7,16 @@
 // maximum; setting one clamps it to the maximum of the last layout.
 //
 // The content scrolls by the wheel, by dragging its bars, and by dragging the content itself
-// with a finger or the held left mouse button: once a press inside the area (on the area, or
-// on a child that passes pointer input on) moves farther than GUI_DRAG_THRESHOLD along an
-// axis that can scroll, the area takes the contact over, the press of the control it started
-// on is cancelled, and the content follows the pointer from where the press began. With
-// follow_focus, a text field inside that takes the focus is scrolled into view. The content is
-// clipped to the area.
+// with a finger or the held left mouse button. A press anywhere inside the area (on a button,
+// a toggle or a slider as much as on the background; not on the area's own bars) is watched
+// until it leaves the dead zone, GUI_DRAG_THRESHOLD px from where it began; its direction is
+// then the axis it moved farther along. Along an axis the area can scroll, the area takes the
+// contact over: the control it started on is cancelled (no click, no change) and the content
+// follows the pointer from where the press began. Along the other axis the press stays with
+// its control (a sideways drag moves a slider). Nested areas decide outermost first, so a
+// sideways carousel inside a vertical page gets the sideways drags and the page the others.
+// With follow_focus, a text field inside that takes the focus is scrolled into view. The
+// content is clipped to the area.
 #pragma once
 
 #include "engine/ui/container.h"
@@ -52,6 +56,9 @@ public:
 
     bool child_clip_rect(Rect& out) const override;
     void descendant_focused(Control& focused) override;
+    void watch_pointer(const InputEvent& event) override;
+    bool deciding_pointer(int pointer_id) const override;
+    void pointer_cancelled() override { drag_ = Drag{}; }
 
 protected:
     Vec2 minimum_size() const override;
@@ -69,16 +76,20 @@ private:
     ScrollBar* v_bar_;
 
     struct Drag {
-        bool tracking = false;  // a press is held inside the area
-        bool dragging = false;  // ... and has become a drag-scroll
+        bool tracking = false;  // a press is held inside the area, its direction undecided
+        bool dragging = false;  // ... it has become a drag-scroll
         int pointer_id = -1;
         Vec2 start;
         int start_x = 0, start_y = 0;
     } drag_;
 
+    bool scrolls_x() const { return h_mode_ != ScrollMode::Disabled && max_x_ > 0; }
+    bool scrolls_y() const { return v_mode_ != ScrollMode::Disabled && max_y_ > 0; }
+    bool on_bar(Vec2 local) const;
     void keep_bars_on_top();
     void place_content(Vec2 content_size);
-    void drag_move(const InputEvent& event);
+    void decide_drag(const InputEvent& event);
+    void follow_drag(const InputEvent& event);
     bool wheel(const InputEvent& event);
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/texture.h"
+#include "engine/ui/gui.h"
 
 namespace zf {
 
@@ -67,18 +68,32 @@ void HSlider::gui_input(const InputEvent& event) {
     switch (event.type) {
         case InputType::PointerDown:
             if (event.button != MOUSE_LEFT && !event.is_touch) return;
-            dragging_ = true;
-            drag_to(event.pos.x);
+            pointer_id_ = event.pointer_id;
+            press_x_ = event.pos.x;
+            waiting_ = gui_pointer_undecided(*this, pointer_id_);
+            dragging_ = !waiting_;
+            if (dragging_) drag_to(event.pos.x);
+            queue_redraw();
             break;
         case InputType::PointerMove:
+            if (waiting_ && !gui_pointer_undecided(*this, pointer_id_)) {
+                waiting_ = false;  // the press went sideways: the slider's from here on
+                dragging_ = true;
+            }
             if (dragging_) drag_to(event.pos.x);
             break;
         case InputType::PointerUp:
-            dragging_ = false;
+            if (waiting_) drag_to(press_x_);  // a tap
+            waiting_ = dragging_ = false;
             queue_redraw();
             break;
         default: break;
     }
+}
+
+void HSlider::pointer_cancelled() {
+    waiting_ = dragging_ = false;
+    queue_redraw();
 }
 
 void HSlider::draw(DrawList& list) {
@@ -89,7 +104,7 @@ void HSlider::draw(DrawList& list) {
     const float track_y = std::round((size().y - track_h) * 0.5f);
     if (track) track->draw(list, {0, track_y, size().x, track_h});
 
-    const bool lit = dragging_ || is_hovered();
+    const bool lit = dragging_ || waiting_ || is_hovered();
     if (const StyleBox* fill = theme_style(lit ? "grabber_area_highlight" : "grabber_area"); fill && knob_x > 0)
         fill->draw(list, {0, track_y, knob_x, track_h});
 

@@ -3,6 +3,7 @@
 // every setting at once, and CLOSE or the back request put back the saved theme and levels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,25 @@ protected:
         world.engine->push_event(InputEvent::back());
         world.frames();
     }
+    // A finger pressed at from, moved to `to` in ten even steps (one frame each), and lifted.
+    void drag(Vec2 from, Vec2 to) {
+        auto touch = [](InputEvent e) {
+            e.is_touch = true;
+            e.pointer_id = 0;
+            e.button = MOUSE_LEFT;
+            return e;
+        };
+        world.engine->push_event(touch(InputEvent::pointer_down(from)));
+        world.frames();
+        for (int i = 1; i <= 10; ++i) {
+            const Vec2 p = from + (to - from) * (float(i) / 10);
+            world.engine->push_event(touch(InputEvent::pointer_move(p, (to - from) / 10, 1u << MOUSE_LEFT)));
+            world.frames();
+        }
+        world.engine->push_event(touch(InputEvent::pointer_up(to)));
+        world.frames();
+    }
+    ScrollArea* settings_scroll() const { return settings("Scroll")->get_node_as<ScrollArea>("."); }
     int exit_confirmations() const {
         int count = 0;
         for (Node* child : menu->children()) count += child->name() == "ExitConfirmation";
@@ -148,6 +168,33 @@ TEST_F(BurgerSettingsTest, CloseAndTheBackRequestPutBackTheSavedThemeAndMusicLev
     EXPECT_EQ(exit_confirmations(), 0);
     back();
     EXPECT_EQ(exit_confirmations(), 1);
+}
+
+TEST_F(BurgerSettingsTest, AVerticalDragFromAnyWidgetScrollsTheSettingsAndChangesNothing) {
+    for (const char* widget : {"GameSection/GameSettings/SHAKEToggle/SHAKEButton", "ThemeSection/Swatches/Swatch_Pembe",
+                               "GameSection/GameSettings/DurationSlider/SpeedSlider",
+                               "GameSection/GameSettings/VIBRATIONToggle/VIBRATIONButton"}) {
+        SCOPED_TRACE(widget);
+        menu->_open_settings();
+        world.frames();
+        const ValueMap before = menu->temp_settings;
+        ASSERT_EQ(settings_scroll()->v_scroll(), 0);
+        const Vec2 from = content(widget)->global_rect().center();
+        ASSERT_LT(from.y, settings_scroll()->global_rect().end().y) << "starts in view";
+        drag(from, from - Vec2{0, 250});
+        EXPECT_EQ(settings_scroll()->v_scroll(), std::min(250, settings_scroll()->v_scroll_max()));
+        EXPECT_TRUE(menu->temp_settings == before);
+        EXPECT_EQ(world.g->current_theme, "Mavi");
+        EXPECT_TRUE(menu->settings_overlay->visible());
+        world.tap(settings("Footer/CloseButton"));
+    }
+    // Sideways the duration slider still follows the finger, and the page stays put.
+    menu->_open_settings();
+    world.frames();
+    const Rect slider = content("GameSection/GameSettings/DurationSlider/SpeedSlider")->global_rect();
+    drag(slider.center(), {slider.x + slider.w - 2, slider.center().y + 20});
+    EXPECT_EQ(menu->temp_settings["match_duration"], 2);
+    EXPECT_EQ(settings_scroll()->v_scroll(), 0);
 }
 
 TEST_F(BurgerSettingsTest, SaveStoresEverySettingAtOnce) {

@@ -65,5 +65,27 @@ TEST(LeagueFilter, SearchIgnoresCaseTurkishCapitalsIncludedButNotBlanks) {
     EXPECT_TRUE(listed_teams(names, "ENGLAND", "galata").empty());
 }
 
+// I, ı, İ and i are one letter, in the names as in the search; every other letter keeps its
+// own case pair (ğ is not g, ş is not s).
+TEST(LeagueFilter, TurkishDottedAndDotlessIAreOneLetterInTheSearch) {
+    const std::vector<std::string> names = all_names();
+    const std::vector<std::string> stan = {"HIRVATİSTAN", "SIRBİSTAN", "SUUDİ ARABİSTAN", "GÜRCİSTAN", "YUNANİSTAN",
+                                           "ARSENALISTAS"};
+    const std::vector<std::string> firtina = {"FIRTINA FK"};
+    const struct {
+        const char* search;
+        const std::vector<std::string>& expected;
+    } cases[] = {
+        {"İST", stan},         {"ist", stan},         {"ıst", stan},          {"IST", stan},
+        {"İst", stan},         {"ıSt", stan},         {"fırtına", firtina},   {"FIRTINA", firtina},
+        {"firtina", firtina},  {"FİRTİNA", firtina},  {"FıRTiNA fk", firtina}, {"fIrtİna", firtina},
+    };
+    for (const auto& c : cases) EXPECT_EQ(listed_teams(names, "ALL", c.search), c.expected) << c.search;
+    EXPECT_TRUE(listed_teams(names, "ALL", "bogaz").empty());  // BOĞAZ FK: ğ stays apart from g
+    EXPECT_EQ(listed_teams(names, "ALL", "boğaz"), std::vector<std::string>{"BOĞAZ FK"});
+    EXPECT_EQ(listed_teams(names, "TURKEY", "FIRTINA"), firtina);  // with a league filter too
+    EXPECT_TRUE(listed_teams(names, "ENGLAND", "fırtına").empty());
+}
+
 }  // namespace
 }  // namespace zf

@@ -1,8 +1,9 @@
 // The main menu's own input: arrow keys and swipes switch the tab (not while the settings
 // are shown), vertical drags scroll the statistics and shop pages, and the back request
-// closes the settings, else the squad editor, else asks whether to leave.
+// closes an open list, else the settings, else the squad editor, else asks whether to leave.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -148,6 +149,41 @@ TEST_F(MenuInputTest, BackClosesTheSquadEditorThenAsksWhetherToLeave) {
     EXPECT_EQ(exit_confirmations(), 1);
     back();  // a second one opens on top of the first
     EXPECT_EQ(exit_confirmations(), 2);
+}
+
+TEST_F(MenuInputTest, BackClosesAnOpenListFirstAndOnlyThat) {
+    struct OpenList {
+        const char* name;
+        std::function<void()> open;
+        std::function<bool()> is_open;
+    };
+    const OpenList lists[] = {
+        {"home league filter", [&] { world.tap(menu->league_dropdown_home.get()); },
+         [&] { return menu->league_dropdown_home->popup()->is_open(); }},
+        {"away league filter", [&] { world.tap(menu->league_dropdown_away.get()); },
+         [&] { return menu->league_dropdown_away->popup()->is_open(); }},
+        {"language list", [&] { world.tap(menu->lang_btn.get()); }, [&] { return menu->lang_popup->is_open(); }},
+        {"burger menu", [&] { world.tap(menu->burger_btn.get()); }, [&] { return menu->burger_menu_overlay.alive(); }},
+    };
+    for (const OpenList& list : lists) {
+        SCOPED_TRACE(list.name);
+        list.open();
+        ASSERT_TRUE(list.is_open());
+        back();
+        EXPECT_FALSE(list.is_open());
+        EXPECT_EQ(exit_confirmations(), 0);
+    }
+    // With the home filter's list open, back twice: the list goes, then the question comes,
+    // and a tap where a row of the list lay no longer chooses a league behind it.
+    world.tap(menu->league_dropdown_home.get());
+    PopupList* filter_list = menu->league_dropdown_home->popup();
+    const Vec2 england_row = filter_list->global_rect().pos() + filter_list->item_rect(3).center();
+    back();
+    back();
+    EXPECT_EQ(exit_confirmations(), 1);
+    world.tap(england_row);
+    EXPECT_EQ(menu->league_dropdown_home->selected(), 1);
+    EXPECT_EQ(world.g->last_selected_league_home, 1);
 }
 
 }  // namespace

@@ -86,6 +86,14 @@ TEST(TextCase, OneWayAndUnmappedLetters) {
 }
 
 // Every capital of Latin Extended-A maps to a small letter that maps straight back.
+TEST(TextCase, SearchFoldingTakesTheFourTurkishIsAsOne) {
+    EXPECT_EQ(text_fold_for_search("I ı İ i"), "i i i i");
+    EXPECT_EQ(text_fold_for_search("FIRTINA"), text_fold_for_search("fırtına"));
+    EXPECT_EQ(text_fold_for_search("ŞIK Ğ Ü"), "şik ğ ü");  // everything else as text_to_lower
+    EXPECT_EQ(text_fold_for_search("ΣΟΦΌΣ"), text_to_lower("ΣΟΦΌΣ"));
+    EXPECT_EQ(text_fold_for_search("\xFFI"), "\xFFi");  // invalid bytes pass through
+}
+
 TEST(TextCase, LatinExtendedAPairsAreConsistent) {
     for (char32_t cp = 0x0100; cp <= 0x017F; ++cp) {
         std::string letter = utf8_encode(std::u32string(1, cp));

@@ -1,5 +1,5 @@
 // Drop-downs and popup lists: selection from code and by the player, the list drawn and
-// picked above everything, closing on an outside press.
+// picked above everything, closing on an outside press or the back request.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -92,6 +92,44 @@ TEST(DropDown, OutsidePressClosesTheListAndGoesNoFurther) {
     EXPECT_TRUE(s.selections.empty());
     s.tap({360, 1100});  // closed: the button beneath works again
     EXPECT_EQ(behind_presses, 1);
+}
+
+// Keeps the back requests that reach the screen.
+struct BackHook : Node {
+    int backs = 0;
+    BackHook() : Node("Hook") { set_unhandled_input(true); }
+    bool unhandled_input(const InputEvent& e) override {
+        backs += e.type == InputType::Back;
+        return true;
+    }
+};
+
+TEST(DropDown, TheBackRequestClosesAnOpenListAndDoesNothingMore) {
+    LeagueScene s;
+    auto* hook = s.engine.root().make_child<BackHook>();
+    auto* layer = s.screen->make_child<CanvasLayer>(POPUP_LAYER);
+    auto* other = layer->make_child<PopupList>("Languages");
+    other->add_item("English");
+    s.frame();
+    s.tap(UiScene::centre(s.filter));
+    other->popup_at({400, 400});
+    s.frame();
+    ASSERT_TRUE(s.filter->popup()->is_open());
+    s.engine.push_event(InputEvent::back());
+    s.frame();
+    EXPECT_FALSE(s.filter->popup()->is_open());
+    EXPECT_FALSE(other->is_open());  // every open list goes
+    EXPECT_EQ(hook->backs, 0);
+    EXPECT_TRUE(s.selections.empty());
+    s.engine.push_event(InputEvent::back());  // nothing open: the screen's as before
+    s.frame();
+    EXPECT_EQ(hook->backs, 1);
+    // A list whose screen part is hidden is not on screen: the request goes past it.
+    s.tap(UiScene::centre(s.filter));
+    s.screen->hide();
+    s.engine.push_event(InputEvent::back());
+    s.frame();
+    EXPECT_EQ(hook->backs, 2);
 }
 
 TEST(PopupList, OpensAtAPositionKeptOnScreenAndSendsIds) {

@@ -270,7 +270,8 @@ TEST(InputScript, DragMovesInEvenStepsAndScrollsLikeAFinger) {
     scene.frame(8);
     EXPECT_EQ(area->v_scroll(), 300);
     EXPECT_EQ(seen.events.front(), (std::pair{InputType::PointerDown, uint64_t{2}}));
-    EXPECT_EQ(move_y.front(), -100.0f);  // moves reach the content until the scroll area takes over
+    // The first move (100 px) leaves the dead zone: the area takes it before the content sees it.
+    EXPECT_TRUE(move_y.empty());
     EXPECT_TRUE(scene.log.has("[Input] drag 200,500 to 200,200 over 3 frames"));
 }
 
