@@ -170,7 +170,7 @@ TEST_F(StatsFiguresTest, DrawsOnlyHaveNoBiggestWin) {
 TEST_F(StatsFiguresTest, RecentRowsMarkOnlyTheFavouritesOwnName) {
     add("OLDEST", "X", 1, 0);
     add("GALATA FK", "Y", 1, 2);  // the favourite by name: its loss
-    add("Z", "GALATA FK", 0, 0);
+    add("Z", "GALATA FK", 0, 2);  // the favourite away: its own win
     add("galata fk", "W", 3, 0);  // the same team, not the same name: neutral win
     add("P", "Q", 0, 2);          // an away win shows the win letter too
     add("R", "S", 1, 1);
@@ -180,7 +180,7 @@ TEST_F(StatsFiguresTest, RecentRowsMarkOnlyTheFavouritesOwnName) {
     EXPECT_EQ(f.recent[4].match.home, "GALATA FK");
     const std::vector<W> badges{f.recent[0].badge, f.recent[1].badge, f.recent[2].badge, f.recent[3].badge,
                                 f.recent[4].badge};
-    EXPECT_EQ(badges, (std::vector<W>{W::draw, W::win, W::win, W::draw, W::loss}));
+    EXPECT_EQ(badges, (std::vector<W>{W::draw, W::win, W::win, W::win, W::loss}));
     EXPECT_FALSE(f.recent[2].home_is_favourite);
     EXPECT_TRUE(f.recent[3].away_is_favourite);
     EXPECT_TRUE(f.recent[4].home_is_favourite);

@@ -85,13 +85,16 @@ TEST(RaisedLook, PressedKeepsTheSidesAndSinksByWhatTheBottomLoses) {
     look.corner = 18;
     look.margins = {14, 10, 14, 10};
     Button button;
-    apply_raised_look(button, look, Color{1, 1, 1, 1}, nullptr);
+    const Color text = Color::rgba8(255, 230, 120);  // not the theme's white, so each override shows
+    apply_raised_look(button, look, text, nullptr);
     expect_box(look_of(button, "normal"), look.face, {2, 2, 2, 4}, {14, 10, 14, 10}, 18);
     expect_box(look_of(button, "hover"), look.hover_face, {2, 2, 2, 4}, {14, 10, 14, 10}, 18);
     expect_box(look_of(button, "pressed"), look.face, {2, 2, 2, 2}, {14, 12, 14, 8}, 18);
     expect_box(look_of(button, "disabled"), look.face.with_alpha(0.6f), {2, 2, 2, 4}, {14, 10, 14, 10}, 18);
     EXPECT_EQ(look_of(button, "disabled").border_color, look.border);
-    EXPECT_EQ(button.theme_color("font_disabled_color"), (Color{1, 1, 1, 0.6f}));
+    for (const char* state : {"font_color", "font_hover_color", "font_pressed_color"})
+        EXPECT_EQ(button.theme_color(state), text) << state;
+    EXPECT_EQ(button.theme_color("font_disabled_color"), text.with_alpha(0.6f));
 }
 
 }  // namespace

@@ -66,7 +66,9 @@ protected:
 
 TEST_F(FullTimeTest, ForcedFullTimeRecordsTheMatchOnTheNextTick) {
     const size_t before = world.g->match_history.size();
+    // Every count differs from its counterpart on the other side, so none can stand in for another.
     match->yellow_cards_1 = 2;
+    match->yellow_cards_2 = 1;
     match->red_cards_2 = 1;
     force_full_time(3, 0);
     EXPECT_EQ(world.g->match_history.size(), before);
@@ -77,10 +79,13 @@ TEST_F(FullTimeTest, ForcedFullTimeRecordsTheMatchOnTheNextTick) {
     for (const auto& entry : record) keys.push_back(entry.key);
     EXPECT_EQ(keys, (std::vector<std::string>{"home", "away", "home_score", "away_score", "home_yellow", "home_red",
                                               "away_yellow", "away_red"}));
+    const ValueMap expected{{"home", world.g->home_team_name}, {"away", world.g->away_team_name},
+                            {"home_score", 3},                  {"away_score", 0},
+                            {"home_yellow", 2},                 {"home_red", 0},
+                            {"away_yellow", 1},                 {"away_red", 1}};
+    EXPECT_EQ(record, expected);
     EXPECT_EQ(record.find("home")->as_string(), "GALATA FK");
-    EXPECT_EQ(record.find("home_score")->as_int(), 3);
-    EXPECT_EQ(record.find("home_yellow")->as_int(), 2);
-    EXPECT_EQ(record.find("away_red")->as_int(), 1);
+    EXPECT_NE(world.g->home_team_name, world.g->away_team_name);
     EXPECT_TRUE(world.g->came_from_completed_match);
     EXPECT_TRUE(files_exists("stats.json"));
     EXPECT_TRUE(unlocked("FIRST_WIN"));

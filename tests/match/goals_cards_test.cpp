@@ -173,10 +173,13 @@ TEST_F(GoalsCardsTest, ScorerComesFromTheSquadNamesOrAShirtNumber) {
     start_running();
     for (const Case& c : cases) {
         world.g->custom_player_names.set("GALATA FK", c.squad);
-        for (int i = 0; i < 12; ++i) {
+        std::set<std::string> seen;
+        for (int i = 0; i < 100; ++i) {
             match->trigger_goal(*match->ball1, 1);
             EXPECT_TRUE(c.allowed.count(match->goal_events.back().scorer)) << match->goal_events.back().scorer;
+            seen.insert(match->goal_events.back().scorer);
         }
+        EXPECT_EQ(seen, c.allowed) << "every named player, or every shirt number, scores now and then";
     }
 }
 
@@ -237,6 +240,8 @@ TEST_F(GoalsCardsTest, CardGoesToTheHomeBallWhenBothTouchIt) {
     EXPECT_EQ(match->ball1->nerf_timer, 120);
     EXPECT_EQ(match->t1_red_box->custom_minimum_size(), (Vec2{16, 24}));
     EXPECT_EQ(match->t1_red_box->child_count(), 1);
+    EXPECT_EQ(match->t2_red_box->custom_minimum_size(), (Vec2{0, 0})) << "the away side took no card";
+    EXPECT_EQ(match->t2_red_box->child_count(), 0);
 }
 
 TEST_F(GoalsCardsTest, CardThatRunsOutIsGoneBeforeItCanBePickedUp) {
@@ -311,6 +316,21 @@ TEST_F(GoalsCardsTest, CardRollsStayWithinEachHalfsAllowance) {
         EXPECT_LE(match->yellow_cards_1 + match->yellow_cards_2, 6);
     }
     EXPECT_GT(yellow_rolls, 5) << "the rolls do succeed now and then";
+}
+
+TEST_F(GoalsCardsTest, SecondHalfStartsWithAFreshCardAllowance) {
+    match = world.open_match();
+    match->added_time_1 = 0;
+    world.tick(TICKS_BEFORE_PLAY + 45 * 24 - 1);
+    // The first half used up its red card and its yellow ones.
+    match->red_card_spawned_this_half = true;
+    match->yellow_cards_spawned_this_half = match->target_yellow_cards;
+    world.tick();
+    ASSERT_EQ(match->state, MatchState::HALFTIME);
+    world.tick(46);
+    ASSERT_EQ(match->state, MatchState::SECOND_HALF);
+    EXPECT_FALSE(match->red_card_spawned_this_half) << "the second half may have its own red card";
+    EXPECT_EQ(match->yellow_cards_spawned_this_half, 0);
 }
 
 // --- Sparks ----------------------------------------------------------------------------------

@@ -397,12 +397,14 @@ TEST_F(QuestTest, TheFavouritesTallyIsSummedFromTheHistory) {
         ValueMap{{"home", "DRAGOES AZUIS"}, {"away", "GALATA FK"}, {"score_h", 4.0}, {"score_a", 0.0}},  // older keys
         ValueMap{{"home", "GALATA FK"}, {"away", "PORTEKİZ"}, {"home_score", 5.0}},  // no away score at all
         ValueMap{{"home", "GALATA FK"}, {"away", "FENER FK"}, {"home_score", 9.0}, {"away_score", 9.0}},
+        // Both sides stand for the favourite (a shared code): only the home side's goals count.
+        ValueMap{{"home", "PORTEKİZ"}, {"away", "DRAGOES AZUIS"}, {"home_score", 1.0}, {"away_score", 6.0}},
         Value("not a record"),
         ValueMap{{"home", 7.0}, {"away", ValueList{}}},
     };
     g.favorite_team = "DRAGOES AZUIS";
-    EXPECT_EQ(g.recalculate_favorite_team_goals(), 2 + 3 + 4 + 0);
-    EXPECT_EQ(g.favorite_team_goals_scored, 9);
+    EXPECT_EQ(g.recalculate_favorite_team_goals(), 2 + 3 + 4 + 0 + 1);
+    EXPECT_EQ(g.favorite_team_goals_scored, 10);
     g.favorite_team = "";
     EXPECT_EQ(g.recalculate_favorite_team_goals(), 0);
     EXPECT_EQ(g.favorite_team_goals_scored, 0);

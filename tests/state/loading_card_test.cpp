@@ -283,6 +283,23 @@ TEST_F(LoadingCardScene, CardLookComesFromTheFirstThemeTheSpinnerFromTheCurrentO
     EXPECT_EQ(card_style_of(*card)->border_color, mavi.lightened(0.15f));
     EXPECT_EQ(card->sublabel()->theme_color("font_color"), mavi.lightened(0.2f));
     EXPECT_TRUE(spinner_draws(*card, mavi));
+
+    // The rest of the card's look holds whatever the theme.
+    const StyleBoxFlat& look = *card_style_of(*card);
+    EXPECT_EQ(look.bg_color, Color::rgba8(12, 20, 36, 240));
+    EXPECT_EQ(look.corner_radius.top_left, 24);
+    EXPECT_EQ(look.corner_radius.bottom_right, 24);
+    EXPECT_EQ(look.border_width.left, 1.5f);
+    EXPECT_EQ(look.border_width.top, 1.5f);
+    EXPECT_EQ(look.border_width.right, 1.5f);
+    EXPECT_EQ(look.border_width.bottom, 3.5f);
+    EXPECT_EQ(look.shadow_color, Color::rgba8(0, 0, 0, 160));
+    EXPECT_EQ(look.shadow_size, 24);
+    EXPECT_EQ(look.shadow_offset, (Vec2{0, 8})) << "the shadow falls below the card";
+    EXPECT_EQ(look.content_margin(Side::Left), 38);
+    EXPECT_EQ(look.content_margin(Side::Top), 30);
+    EXPECT_EQ(look.content_margin(Side::Right), 38);
+    EXPECT_EQ(look.content_margin(Side::Bottom), 28);
     watch(30);
 
     theme = "Pembe";

@@ -35,6 +35,25 @@ TEST_F(LuckyWheelTest, RollsWinTheSegmentWhoseRunningWeightReachesThem) {
     EXPECT_EQ(wheel_segment_for_roll(1001), 0);  // beyond the table: the first segment
 }
 
+// The wheel is painted from the table: a wrong colour shows on every wheel.
+TEST(WheelTable, EightSegmentsWithTheirPrizesWeightsAndColours) {
+    struct Row {
+        int64_t coins, weight;
+        int r, g, b;
+    };
+    const Row rows[] = {
+        {10, 150, 20, 35, 55},    {20, 200, 30, 55, 85},    {30, 175, 45, 110, 140}, {50, 200, 34, 160, 75},
+        {100, 150, 50, 225, 110}, {200, 50, 255, 145, 0},   {300, 50, 255, 65, 80},  {500, 25, 255, 215, 0},
+    };
+    ASSERT_EQ(WHEEL_SEGMENTS.size(), std::size(rows));
+    for (size_t i = 0; i < WHEEL_SEGMENTS.size(); ++i) {
+        EXPECT_EQ(WHEEL_SEGMENTS[i].coins, rows[i].coins) << i;
+        EXPECT_EQ(WHEEL_SEGMENTS[i].weight, rows[i].weight) << i;
+        EXPECT_EQ(WHEEL_SEGMENTS[i].color, Color::rgba8(rows[i].r, rows[i].g, rows[i].b)) << i;
+        EXPECT_EQ(WHEEL_SEGMENTS[i].color.a, 1.0f) << i;
+    }
+}
+
 TEST_F(LuckyWheelTest, SegmentsComeUpInProportionToTheirWeights) {
     // Over many uniform rolls from 1 to the total weight.
     constexpr int ROLLS = 200000;

@@ -26,6 +26,7 @@ TEST_F(SquadOrderTest, TheCaptainTheRowsPutFirstIsStillCaptainAfterARestart) {
     written.favorite_team = "FENER FK";
     written.custom_player_names.set("FENER FK", ValueMap{{"7", "Ali"}, {"10", "Veli"}, {"1", "Can"}, {"23", "Eren"}});
     written.custom_player_names.set("GALATA FK", ValueMap{{"9", "Kerem"}});
+    written.custom_player_names.set("KARTAL FK", ValueMap{{"7", "Mert"}, {"10", "Deniz"}});  // two rows can differ too
     ASSERT_EQ(written.get_active_custom_player_name(), "Ali");
     written.save_progression();
 
@@ -34,13 +35,14 @@ TEST_F(SquadOrderTest, TheCaptainTheRowsPutFirstIsStillCaptainAfterARestart) {
     const Value profile = stored_profile(read_user_file(PROGRESSION_FILE));
     EXPECT_EQ(numbers_of(profile["custom_player_names"]["FENER FK"]), (std::vector<std::string>{"1", "10", "23", "7"}));
     EXPECT_EQ(profile["custom_player_names"]["FENER FK"]["7"], "Ali");
-    EXPECT_EQ(profile[SQUAD_ORDER_KEY].to_text(), R"({"FENER FK": ["7", "10", "1", "23"]})");
+    EXPECT_EQ(profile[SQUAD_ORDER_KEY].to_text(), R"({"FENER FK": ["7", "10", "1", "23"], "KARTAL FK": ["7", "10"]})");
 
     Global& read = bare();
     read.load_progression();
     EXPECT_EQ(numbers_of(read.custom_player_names["FENER FK"]), (std::vector<std::string>{"7", "10", "1", "23"}));
     EXPECT_EQ(read.get_active_custom_player_name(), "Ali");
     EXPECT_EQ(read.custom_player_names["GALATA FK"].to_text(), R"({"9": "Kerem"})");
+    EXPECT_EQ(numbers_of(read.custom_player_names["KARTAL FK"]), (std::vector<std::string>{"7", "10"}));
 }
 
 struct RestoreCase {

@@ -93,6 +93,13 @@ TEST(EngineLoop, TimeScaleFreezesTicksTimersAndTweensButNotTheClock) {
     EXPECT_FLOAT_EQ(value, 0.f);
     EXPECT_NEAR(engine.msec_since_start(), 500.0, 1e-6);
 
+    engine.set_time_scale(-2);  // no running backwards: a negative scale freezes as 0 does
+    engine.step_frames(30);
+    EXPECT_EQ(c->ticks, 0);
+    EXPECT_DOUBLE_EQ(c->frame_time, 0);
+    EXPECT_FALSE(fired);
+    EXPECT_FLOAT_EQ(value, 0.f);
+
     engine.set_time_scale(1);
     engine.step_frames(60);
     EXPECT_EQ(c->ticks, 60);
@@ -170,6 +177,19 @@ TEST(EngineLoop, RepeatingTimerNodeKeepsItsRhythmAndDiesWithItsOwner) {
     EXPECT_EQ(fired, 2);
     owner->queue_free();
     engine.step_frames(60);
+    EXPECT_EQ(fired, 2);
+}
+
+TEST(EngineLoop, RepeatingTimerFiresOnceForAStallAndThenWaitsAFullPeriod) {
+    Engine engine;
+    auto* timer = engine.root().make_child<Timer>(0.1, false, true);
+    int fired = 0;
+    timer->timeout.connect([&] { ++fired; });
+    engine.step_frame(0.25);  // more than two periods in one frame
+    EXPECT_EQ(fired, 1);
+    engine.step_frames(5);
+    EXPECT_EQ(fired, 1) << "the missed periods are not made up on the following frames";
+    engine.step_frame();
     EXPECT_EQ(fired, 2);
 }
 

@@ -90,6 +90,22 @@ TEST_F(Fixture, EndlessLoopRestartsFromExplicitStartAndNeverFinishes) {
     EXPECT_TRUE(tw->is_running());
 }
 
+TEST_F(Fixture, NegativeDelayAndLoopCountReadAsNoDelayAndEndless) {
+    float x = 0;
+    auto once = engine.create_tween(owner);
+    once->tween_method<float>([&](float v) { x = v; }, 0.f, 1.f, 0.5).set_delay(-1.0);
+    engine.step_frames(15);  // a quarter second: half way, not a jump to the end
+    EXPECT_NEAR(x, 0.5f, 1e-3);
+    EXPECT_TRUE(once->is_running());
+
+    int turns = 0;
+    auto endless = engine.create_tween(owner);
+    endless->set_loops(-1).tween_callback([&] { ++turns; }).tween_interval(0.25);
+    engine.step_frames(50);  // turns begin at 0, 0.25, 0.5 and 0.75 s
+    EXPECT_EQ(turns, 4);
+    EXPECT_TRUE(endless->is_running());
+}
+
 TEST_F(Fixture, ZeroLengthEndlessLoopDoesNotHang) {
     int calls = 0;
     auto tw = engine.create_tween(owner);

@@ -153,6 +153,7 @@ TEST(JsonWrite, Scalars) {
         {Value(std::string("\x01\x1f\x7f\0", 4)), "\"\\u0001\\u001f\x7f\\u0000\""},
         {Value("\xC3\xA7\xC5\x9F \xF0\x9F\x98\x80"), "\"\xC3\xA7\xC5\x9F \xF0\x9F\x98\x80\""},  // kept as UTF-8
         {Value("bad\xFF" "byte\xC3"), "\"bad\xEF\xBF\xBD" "byte\xEF\xBF\xBD\""},               // repaired
+        {Value("\x80" "a\x80"), "\"\xEF\xBF\xBD" "a\xEF\xBF\xBD\""},  // the lowest stray byte too: the file stays readable
         {Value(ValueList{1, 2.5, "x", Value(), ValueList{}}), "[1,2.5,\"x\",null,[]]"},
     };
     for (const Case& c : cases) {

@@ -58,6 +58,14 @@ TEST(Utf8Decode, PastTheEndGivesReplacementAndAdvances) {
     EXPECT_EQ(pos, 4u);
     pos = 0;
     EXPECT_EQ(utf8_next("", pos), REPLACEMENT_CHAR);
+
+    // A view that ends inside a character stops there, whatever lies after it in memory.
+    const std::string both = "\xC3\xA9";
+    const std::string_view first_byte(both.data(), 1);
+    pos = 0;
+    EXPECT_EQ(utf8_next(first_byte, pos), REPLACEMENT_CHAR);
+    EXPECT_EQ(pos, 1u);
+    EXPECT_EQ(utf8_decode(first_byte), std::u32string(1, REPLACEMENT_CHAR));
 }
 
 TEST(Utf8Encode, BoundariesRoundTrip) {

@@ -433,6 +433,15 @@ TEST(TextLayoutBreaking, LineSpacingGoesBetweenLines) {
     options.line_spacing = 7;
     EXPECT_EQ(layout_text(*font, "A\nB\nC", 100, options).size.y, 3 * font->line_height(30) + 14);
     EXPECT_EQ(layout_text(*font, "A", 100, options).size.y, font->line_height(30));
+
+    // The drawn lines lie as far apart as the measured ones.
+    auto drawn_height = [&](float spacing) {
+        options.line_spacing = spacing;
+        DrawList list;
+        draw_text_layout(list, *font, layout_text(*font, "A\nA\nA", 100, options), {0, 0, 100, 300}, {});
+        return bounds_of(quads_of(list)).h;
+    };
+    EXPECT_FLOAT_EQ(drawn_height(7) - drawn_height(0), 14);
 }
 
 TEST(TextLayoutEllipsis, CutLinesNeverExceedTheBox) {
@@ -443,7 +452,8 @@ TEST(TextLayoutEllipsis, CutLinesNeverExceedTheBox) {
     options.size = 30;
     options.ellipsis = true;
     options.wrap = TextWrap::Word;  // ellipsis keeps it on one line all the same
-    for (float box : {0.0f, mark - 0.5f, mark, mark + 3, 40.0f, 90.0f, 150.0f, full - 1, full, full + 50}) {
+    const float after_space = font->width("GALATA ", 30) + mark + 0.5f;  // the cut falls just after a space
+    for (float box : {0.0f, mark - 0.5f, mark, mark + 3, 40.0f, 90.0f, after_space, 150.0f, full - 1, full, full + 50}) {
         const TextLayout layout = layout_text(*font, text, box, options);
         ASSERT_EQ(layout.lines.size(), 1u) << box;
         const TextLine& line = layout.lines[0];
@@ -460,9 +470,10 @@ TEST(TextLayoutEllipsis, CutLinesNeverExceedTheBox) {
             EXPECT_TRUE(line.ellipsis) << box;
             EXPECT_TRUE(kept.empty() || kept.back() != ' ') << box;
             EXPECT_EQ(line.width, font->width(kept, 30) + mark);
-            // As much as fits: one more code point would not.
+            // As much as fits: one more code point, past the spaces left out, would not.
             if (line.end < text.size()) {
                 size_t next = line.end;
+                while (next < text.size() && text[next] == ' ') ++next;
                 utf8_next(text, next);
                 EXPECT_GT(font->width(text.substr(0, next), 30) + mark, box - 0.01f) << box;
             }
