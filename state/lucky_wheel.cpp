@@ -2,6 +2,7 @@
 // the day's wheel-spin quests and is saved before the overlay starts turning the wheel.
 #include "state/lucky_wheel.h"
 
+#include "engine/data/numbers.h"
 #include "engine/platform/random.h"
 #include "state/global.h"
 
