@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include <charconv>
+#include <limits>
 
 namespace zf {
 
@@ -42,7 +43,10 @@ std::optional<CommandLine> parse_command_line(const std::vector<std::string>& ar
             if (!value(cl.input_path)) return std::nullopt;
         } else if (a == "--frames") {
             if (!value(v)) return std::nullopt;
-            if (!parse_number(v, n) || n < 1) { error = "--frames takes a count of at least 1"; return std::nullopt; }
+            if (!parse_number(v, n) || n < 1 || n > std::numeric_limits<int>::max()) {
+                error = "--frames takes a count from 1 to " + std::to_string(std::numeric_limits<int>::max());
+                return std::nullopt;
+            }
             cl.run.screenshot_frames = static_cast<int>(n);
         } else {
             error = "unknown argument: " + a;

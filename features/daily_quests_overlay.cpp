@@ -114,7 +114,7 @@ void MainMenu::_open_daily_quests() {
 
     ColorRect* dimmer = add_dimmer(0.85f, "DailyQuests");
     const Handle<Control> overlay(dimmer);
-    VBoxContainer* column = add_dialog_column(*dimmer, accent_panel_look(theme, 22, {26, 24, 26, 24}),
+    VBoxContainer* column = add_dialog_column(*dimmer, accent_panel_look(theme, {.margins = {26, 24, 26, 24}}),
                                               overlay_width(0.94f, 650), 16);
     add_label(*column, "Title", LANG("DAILY_QUESTS_TITLE"), {38, WHITE}, custom_font)
         ->set_h_align(HorizontalAlign::Center);

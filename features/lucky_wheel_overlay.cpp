@@ -90,8 +90,8 @@ private:
 
 void LuckyWheelOverlay::build() {
     const ThemeRecord& theme = *menu_.active_theme;
-    VBoxContainer* column = menu_.add_dialog_column(*dimmer_, accent_panel_look(theme, 24, {20, 18, 20, 18}),
-                                                    overlay_width(0.96f, 720), 10);
+    VBoxContainer* column = menu_.add_dialog_column(
+        *dimmer_, accent_panel_look(theme, {.corner = 24, .margins = {20, 18, 20, 18}}), overlay_width(0.96f, 720), 10);
     const std::shared_ptr<Font>& font = menu_.custom_font;
     Label* title = add_label(*column, "Title", menu_.LANG("LUCKY_WHEEL_TITLE"), {44, WHITE}, font);
     status_ = add_label(*column, "Status", {}, {25, WHITE}, font);

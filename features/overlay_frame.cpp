@@ -12,10 +12,12 @@ float overlay_width(float width_share, float max_width) {
     return std::min(gui_viewport_size().x * width_share, max_width);
 }
 
-std::shared_ptr<StyleBoxFlat> accent_panel_look(const ThemeRecord& theme, float corner, BoxSides margins) {
-    auto look = flat_box(theme.bg_bottom.darkened(0.15f), theme.accent, {3, 3, 3, 5}, corner, margins);
-    look->shadow_color = Color::rgba8(0, 0, 0, 180);
-    look->shadow_size = 30;
+std::shared_ptr<StyleBoxFlat> accent_panel_look(const ThemeRecord& theme, const AccentPanel& panel) {
+    auto look = flat_box(theme.bg_bottom.darkened(panel.darken), panel.border_color.value_or(theme.accent),
+                         panel.border, panel.corner, panel.margins);
+    look->shadow_color = panel.shadow;
+    look->shadow_size = panel.shadow_size;
+    look->shadow_offset = panel.shadow_offset;
     return look;
 }
 

@@ -1,6 +1,6 @@
-// What the reward overlays add to the menu's dialog parts (MainMenu::add_dimmer and
-// add_dialog_column): the least width of a panel, the quests' and the wheel's panel look, and
-// the raised buttons they carry.
+// What the overlays add to the menu's dialog parts (MainMenu::add_dimmer and
+// add_dialog_column): the least width of a panel, the accent panel look, and the raised
+// buttons they carry.
 #pragma once
 
 #include <memory>
@@ -20,9 +20,20 @@ class Node;
 // A panel at least this share of the screen width, or max_width wide, whichever is less.
 float overlay_width(float width_share, float max_width);
 
-// The quests' and the wheel's panel: the theme's bg_bottom darkened by 0.15 with an accent
-// border (3 px, 5 at the bottom) and a black shadow.
-std::shared_ptr<StyleBoxFlat> accent_panel_look(const ThemeRecord& theme, float corner, BoxSides margins);
+// The overlays' panel: the theme's bg_bottom darkened, a border in the accent and a black
+// shadow; the defaults are the quests' and the wheel's, the toast, the exit confirmation and
+// the prize dialog change some.
+struct AccentPanel {
+    float corner = 22;
+    BoxSides margins;
+    float darken = 0.15f;
+    BoxSides border{3, 3, 3, 5};
+    std::optional<Color> border_color;  // the theme's accent when unset
+    Color shadow = Color::rgba8(0, 0, 0, 180);
+    float shadow_size = 30;
+    Vec2 shadow_offset;
+};
+std::shared_ptr<StyleBoxFlat> accent_panel_look(const ThemeRecord& theme, const AccentPanel& panel);
 
 // The raised look's settings of one button of an overlay.
 struct OverlayButtonLook {

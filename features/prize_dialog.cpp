@@ -20,6 +20,9 @@ namespace zf {
 namespace {
 
 constexpr Color GOLD = Color::rgba8(255, 215, 0);
+constexpr AccentPanel PRIZE_PANEL{.corner = 26, .margins = {38, 32, 38, 30}, .darken = 0.25f, .border = {2, 2.5f, 2, 6},
+                                  .border_color = GOLD.with_alpha(230 / 255.0f), .shadow = Color::rgba8(0, 0, 0, 220),
+                                  .shadow_size = 45};
 constexpr float COIN_BOX = 130;
 constexpr float COIN_SIZE = 96;
 constexpr float POP_PIVOT_Y = 200;
@@ -94,13 +97,9 @@ void MainMenu::_show_prize_dialog(const std::string& title_txt, const std::strin
     g.play_goal_music();
     const ThemeRecord& theme = *active_theme;
 
-    auto look = flat_box(theme.bg_bottom.darkened(0.25f), GOLD.with_alpha(230 / 255.0f), {2, 2.5f, 2, 6}, 26,
-                         {38, 32, 38, 30});
-    look->shadow_color = Color::rgba8(0, 0, 0, 220);
-    look->shadow_size = 45;
     ColorRect* dimmer = add_dimmer(0.88f, "PrizeDialog");  // above everything, an open wheel included
     const float width = overlay_width(0.92f, 500);
-    VBoxContainer* column = add_dialog_column(*dimmer, look, width, 16);
+    VBoxContainer* column = add_dialog_column(*dimmer, accent_panel_look(theme, PRIZE_PANEL), width, 16);
     Label* title = add_label(*column, "Title", title_txt,
                              {44, Color::rgba8(255, 235, 140), 0, {}, Color::rgba8(180, 100, 0, 200), 3}, custom_font);
     add_coin(*column);

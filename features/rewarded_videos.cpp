@@ -10,6 +10,7 @@
 
 #include "build_settings.h"
 #include "engine/core/log.h"
+#include "engine/data/numbers.h"
 #include "engine/data/text.h"
 #include "engine/data/value.h"
 #include "engine/platform/advertising.h"

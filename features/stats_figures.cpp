@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/data/numbers.h"
 #include "engine/data/text.h"
 #include "state/global.h"
 #include "state/save_format.h"

@@ -24,6 +24,10 @@ constexpr double TOAST_APPEAR_SECONDS = 0.35;
 constexpr double TOAST_HOLD_SECONDS = 2.5;  // from the call until the fade starts
 constexpr double TOAST_FADE_SECONDS = 0.3;
 constexpr Vec2 EXIT_BUTTON_SIZE{160, 55};
+constexpr AccentPanel TOAST_PANEL{.margins = {28, 14, 28, 14}, .darken = 0.12f, .border = {2, 2, 2, 3},
+                                  .shadow = Color{0, 0, 0, 0.5f}, .shadow_size = 10, .shadow_offset = {0, 6}};
+constexpr AccentPanel EXIT_PANEL{.margins = {36, 30, 36, 30}, .border = {2.5f, 2.5f, 2.5f, 4.5f},
+                                 .shadow = Color{0, 0, 0, 0.6f}, .shadow_size = 40};
 
 // Neither the strip nor anything in it takes touches.
 void ignore_pointer(Control& control) {
@@ -44,11 +48,7 @@ void MainMenu::_show_toast(const std::string& text) {
     auto* panel = centre->make_child<PanelContainer>("Panel");
     const float width = overlay_width(TOAST_WIDTH_SHARE, TOAST_MAX_WIDTH);
     panel->set_custom_minimum_size({width, 0});
-    auto look = flat_box(theme.bg_bottom.darkened(0.12f), theme.accent, {2, 2, 2, 3}, 22, {28, 14, 28, 14});
-    look->shadow_color = Color{0, 0, 0, 0.5f};
-    look->shadow_size = 10;
-    look->shadow_offset = {0, 6};
-    panel->add_theme_style_override("panel", look);
+    panel->add_theme_style_override("panel", accent_panel_look(theme, TOAST_PANEL));
     Label* message = add_dialog_text(*panel, text, 26, white);
     message->set_wrap(TextWrap::WordBreakLongWords);
     message->set_v_align(VerticalAlign::Center);
@@ -89,10 +89,7 @@ void MainMenu::_show_toast(const std::string& text) {
 void MainMenu::_show_exit_confirmation() {
     const ThemeRecord& theme = *active_theme;
     ColorRect* dimmer = add_dimmer(0.75f, "ExitConfirmation");
-    auto look = flat_box(theme.bg_bottom.darkened(0.15f), theme.accent, {2.5f, 2.5f, 2.5f, 4.5f}, 22, {36, 30, 36, 30});
-    look->shadow_color = Color{0, 0, 0, 0.6f};
-    look->shadow_size = 40;
-    VBoxContainer* column = add_dialog_column(*dimmer, look, 500, 25);
+    VBoxContainer* column = add_dialog_column(*dimmer, accent_panel_look(theme, EXIT_PANEL), 500, 25);
     add_dialog_text(*column, LANG("EXIT_CONFIRM"), 30, white);
     auto* row = column->make_child<HBoxContainer>("Buttons");
     row->set_alignment(BoxAlignment::Center);

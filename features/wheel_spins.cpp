@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "engine/data/numbers.h"
 #include "engine/data/text.h"
 #include "state/global.h"
 

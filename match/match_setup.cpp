@@ -70,8 +70,7 @@ void MatchScreen::ready() {
     engine()->set_time_scale(1.0);
     if (g.bg_music_player && g.bg_music_player->is_playing()) g.bg_music_player->stop();
     FRAMES_PER_SIM_MINUTE = frames_per_sim_minute(g.match_duration);
-    active_theme = find_theme(g.current_theme);
-    if (!active_theme) active_theme = find_theme(FALLBACK_THEME);
+    active_theme = &find_theme_or(g.current_theme, FALLBACK_THEME);
     if (!language_index(g.current_lang))
         log_line("[Match] unknown language \"" + g.current_lang + "\": match texts shown in TR");
     build_background();

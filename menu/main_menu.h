@@ -31,7 +31,7 @@
 //                                   shop_items.cpp; quests: shop_quests.cpp; rules: shop_rules.*)
 //   features/tab_page.*             the frame and builders both pages share
 //   features/menu_input.cpp         arrow keys, swipes and the back request (the swipe
-//                                   rule: menu_swipe.cpp)
+//                                   rule: menu/menu_swipe.cpp)
 //   features/rewarded_videos.cpp    rewarded videos and their events
 //   features/prize_dialog.cpp       prize dialog
 //   features/daily_quests_overlay.cpp, features/lucky_wheel_overlay.cpp,
@@ -53,7 +53,7 @@
 #include "engine/data/value.h"
 #include "engine/platform/listeners.h"
 #include "engine/ui/control.h"
-#include "features/menu_swipe.h"
+#include "menu/menu_swipe.h"
 #include "state/content/themes.h"
 
 namespace zf {

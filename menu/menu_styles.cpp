@@ -40,10 +40,7 @@ float face_brightness(Color c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c
 
 }  // namespace
 
-const ThemeRecord& menu_theme(std::string_view name) {
-    if (const ThemeRecord* theme = find_theme(name)) return *theme;
-    return *find_theme(FALLBACK_THEME);
-}
+const ThemeRecord& menu_theme(std::string_view name) { return find_theme_or(name, FALLBACK_THEME); }
 
 std::string MenuLang::operator()(std::string_view key) const { return menu_text(global().current_lang, key); }
 

@@ -74,8 +74,7 @@ void TitleScreen::ready() {
     g.init_admob();
     choose_images();
     if (g.bg_music_player && !g.bg_music_player->is_playing()) g.bg_music_player->play();
-    active_theme = find_theme(g.current_theme);
-    if (!active_theme) active_theme = find_theme(FALLBACK_THEME);
+    active_theme = &find_theme_or(g.current_theme, FALLBACK_THEME);
     build_screen();
     connect_sign_in_client();
     if (g.login_method == "google") _set_gp_btn_connected(false);

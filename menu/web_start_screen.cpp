@@ -32,7 +32,7 @@ std::shared_ptr<Font> display_font() {
 // The saved theme's background; a name this build does not know (from another build of the
 // game) shows the default theme's.
 Color background_colour(const std::string& theme_name) {
-    return theme_or_default(theme_name).bg_bottom;
+    return find_theme_or(theme_name, DEFAULT_THEME).bg_bottom;
 }
 
 Label* add_label(Control& parent, const char* name, const std::string& text, const std::shared_ptr<Font>& font,

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/data/numbers.h"
 #include "engine/data/text.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/random.h"

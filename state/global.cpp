@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <limits>
 
 #include "engine/core/log.h"
+#include "engine/data/numbers.h"
 #include "engine/platform/clock.h"
 
 namespace zf {
@@ -32,18 +32,6 @@ Global& global() {
         std::abort();
     }
     return *g_instance;
-}
-
-int64_t saturating_add(int64_t a, int64_t b) {
-    int64_t sum = 0;
-    if (!__builtin_add_overflow(a, b, &sum)) return sum;
-    return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-}
-
-int64_t saturating_sub(int64_t a, int64_t b) {
-    int64_t difference = 0;
-    if (!__builtin_sub_overflow(a, b, &difference)) return difference;
-    return b < 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
 }
 
 double Global::get_rewarded_ad_cooldown_left() const {

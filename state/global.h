@@ -166,9 +166,4 @@ private:
 // error and stops the program with a console line.
 Global& global();
 
-// a + b, held at the int64 limits instead of overflowing (stored numbers may be huge).
-int64_t saturating_add(int64_t a, int64_t b);
-// a - b, held at the int64 limits in the same way.
-int64_t saturating_sub(int64_t a, int64_t b);
-
 }  // namespace zf

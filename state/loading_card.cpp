@@ -69,6 +69,11 @@ std::shared_ptr<StyleBoxFlat> card_style(const ThemeRecord& theme) {
     return style;
 }
 
+// The theme the source names; one it does not name, or none, reads the default theme.
+const ThemeRecord& theme_of(const LoadingCardSource& source) {
+    return find_theme_or(source.current_theme ? source.current_theme() : std::string(), DEFAULT_THEME);
+}
+
 }  // namespace
 
 // The spinning ball of the card: two accent arcs chasing round a faint track, a white arc
@@ -123,11 +128,6 @@ const TextTable& loading_texts() { return LOADING_TEXTS; }
 
 std::string_view loading_text_for_language(std::string_view lang) { return *LOADING_TEXTS.text(lang, "LOADING"); }
 
-const ThemeRecord& theme_or_default(std::string_view name) {
-    if (const ThemeRecord* theme = find_theme(name)) return *theme;
-    return *find_theme(DEFAULT_THEME);
-}
-
 LoadingCard::LoadingCard(Node& owner, LoadingCardSource source) : owner_(owner), source_(std::move(source)) {}
 
 LoadingCard::~LoadingCard() { stop_spinner(); }
@@ -142,14 +142,14 @@ Engine* LoadingCard::engine() const {
 }
 
 Color LoadingCard::current_accent() const {
-    return theme_or_default(source_.current_theme ? source_.current_theme() : std::string()).accent;
+    return theme_of(source_).accent;
 }
 
 // --- Building ------------------------------------------------------------------------------
 
 void LoadingCard::ensure_loading_overlay() {
     if (canvas_) return;
-    const ThemeRecord& theme = theme_or_default(source_.current_theme ? source_.current_theme() : std::string());
+    const ThemeRecord& theme = theme_of(source_);
     CanvasLayer* canvas = owner_.make_child<CanvasLayer>(LAYER, "_loading_canvas");
     Control* overlay = canvas->make_child<Control>("_loading_overlay");
     overlay->set_anchors_and_offsets_preset(LayoutPreset::FullRect);

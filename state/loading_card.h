@@ -43,9 +43,6 @@ const TextTable& loading_texts();
 // The label text for a language code; Turkish for any code it does not know.
 std::string_view loading_text_for_language(std::string_view lang);
 
-// The theme row a name selects, falling back to the default theme.
-const ThemeRecord& theme_or_default(std::string_view name);
-
 class LoadingCard {
 public:
     static constexpr int LAYER = 128;

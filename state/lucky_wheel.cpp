@@ -3,6 +3,7 @@
 // turning the wheel.
 #include "state/lucky_wheel.h"
 
+#include "engine/data/numbers.h"
 #include "engine/platform/random.h"
 #include "state/global.h"
 

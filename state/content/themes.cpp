@@ -34,4 +34,9 @@ const ThemeRecord* find_theme(std::string_view name) {
     return nullptr;
 }
 
+const ThemeRecord& find_theme_or(std::string_view name, std::string_view fallback) {
+    if (const ThemeRecord* theme = find_theme(name)) return *theme;
+    return *find_theme(fallback);
+}
+
 }  // namespace zf

@@ -23,7 +23,11 @@ inline constexpr std::string_view DEFAULT_THEME = "Mavi";
 // All themes in table order.
 std::span<const ThemeRecord> themes();
 
-// The theme with exactly this name, or nullptr. Screens pick their own fallback.
+// The theme with exactly this name, or nullptr.
 const ThemeRecord* find_theme(std::string_view name);
+
+// The theme with exactly this name, else the fallback's: screens pick their own fallback,
+// which must be a name in the table.
+const ThemeRecord& find_theme_or(std::string_view name, std::string_view fallback);
 
 }  // namespace zf

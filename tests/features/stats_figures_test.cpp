@@ -118,6 +118,16 @@ TEST_F(StatsFiguresTest, FavouriteCardCountsEverySideOfItsMatches) {
     EXPECT_EQ(fav.form, (std::vector<W>{W::win, W::draw, W::win}));
 }
 
+TEST_F(StatsFiguresTest, CleanSheetsCountTheMatchesTheFavouriteConcededNothing) {
+    add("GALATA FK", "A", 2, 0);
+    add("B", "GALATA FK", 0, 3);  // away: the home side's nil is the favourite's clean sheet
+    add("GALATA FK", "C", 4, 0);
+    add("GALATA FK", "D", 0, 1);  // scored nothing, conceded
+    add("E", "GALATA FK", 2, 0);
+    add("GALATA FK", "F", 1, 1);
+    EXPECT_EQ(favourite_figures("GALATA FK").clean_sheets, 3);
+}
+
 TEST_F(StatsFiguresTest, BiggestResultsPreferTheNewestOfEqualMargins) {
     add("GALATA FK", "OLD RIVAL", 3, 0);
     add("NEW RIVAL", "GALATA FK", 1, 4);
@@ -152,6 +162,16 @@ TEST_F(StatsFiguresTest, GeneralFiguresKeepTheOldestOfEqualRecords) {
     EXPECT_EQ(match_line_text(*g.biggest_margin), "NEW 0 - 3 THREE");
     EXPECT_EQ(g.home_wins, 2);
     EXPECT_EQ(g.away_wins, 1);
+}
+
+TEST_F(StatsFiguresTest, OfEqualBiggestMarginsTheOlderStays) {
+    add("A", "B", 1, 0);
+    add("OLD", "X", 3, 0);
+    add("NEW", "Y", 1, 4);
+    add("C", "D", 2, 1);
+    const GeneralFigures g = *figures("").general;
+    ASSERT_TRUE(g.biggest_margin);
+    EXPECT_EQ(match_line_text(*g.biggest_margin), "OLD 3 - 0 X");
 }
 
 TEST_F(StatsFiguresTest, DrawsOnlyHaveNoBiggestWin) {

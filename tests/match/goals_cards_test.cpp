@@ -4,7 +4,9 @@
 #include <cmath>
 #include <numbers>
 #include <set>
+#include <vector>
 
+#include "match/match_rules.h"
 #include "match_world.h"
 
 namespace zf::test {
@@ -158,6 +160,28 @@ TEST_F(GoalsCardsTest, TrailingFlagsMarkWhoeverFellBehindAndStaySet) {
     EXPECT_EQ(match->goal_events[2].score1, 2);
     EXPECT_EQ(match->goal_events[2].score2, 1);
     EXPECT_EQ(match->goal_events[0].team_name, "FENER FK");
+}
+
+TEST_F(GoalsCardsTest, OnlyASideThatWasBehindHasTrailedNotOneThatWasLevel) {
+    struct Case {
+        const char* what;
+        std::vector<int> scorers;  // the team of each goal, in order
+        bool home_trailed, away_trailed, comeback;
+    } cases[] = {
+        {"home led, was caught and won: 1-0, 1-1, 2-1", {1, 2, 1}, false, true, false},
+        {"away led, was caught and won: 0-1, 1-1, 1-2", {2, 1, 2}, true, false, false},
+        {"away scores, home equalises: 0-1, 1-1", {2, 1}, true, false, false},
+        {"home scores, away equalises: 1-0, 1-1", {1, 2}, false, true, false},
+        {"home behind, comes back: 0-1, 1-1, 2-1", {2, 1, 1}, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start_running();
+        for (int team : c.scorers) match->trigger_goal(team == 1 ? *match->ball1 : *match->ball2, team);
+        EXPECT_EQ(match->team1_trailed, c.home_trailed);
+        EXPECT_EQ(match->team2_trailed, c.away_trailed);
+        EXPECT_EQ(is_comeback(match->score1, match->score2, match->team1_trailed, match->team2_trailed), c.comeback);
+    }
 }
 
 TEST_F(GoalsCardsTest, ScorerComesFromTheSquadNamesOrAShirtNumber) {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "features/menu_swipe.h"
+#include "menu/menu_swipe.h"
 
 namespace zf {
 namespace {

@@ -23,7 +23,7 @@ CASES = [
     ("match/a.cpp", '#include "kit/labels.h"', True),
     ("match/a.cpp", '#include "menu/menu_texts.h"', False),
     ("match/a.cpp", '#include "features/toast.h"', False),
-    ("menu/a.cpp", '#include "features/toast.h"', True),
+    ("menu/a.cpp", '#include "features/toast.h"', False),
     ("menu/a.cpp", '#include "match/match_screen.h"', False),
     ("features/a.cpp", '#include "menu/menu_texts.h"', True),
     ("features/a.cpp", '#include "tools/runners/x.h"', False),

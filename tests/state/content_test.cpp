@@ -298,6 +298,8 @@ TEST(Themes, SixThemesInMenuOrderWithTranslucentPanels) {
     }
     EXPECT_EQ(find_theme("mavi"), nullptr);
     EXPECT_EQ(find_theme("Yesil"), nullptr);
+    EXPECT_EQ(&find_theme_or("Mor", "Turkuaz"), find_theme("Mor"));
+    EXPECT_EQ(&find_theme_or("Yesil", "Turkuaz"), find_theme("Turkuaz")) << "a name not in the table";
 
     const ThemeRecord* fallback = find_theme(DEFAULT_THEME);
     ASSERT_NE(fallback, nullptr);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/numbers.h"
 #include "state/save_format.h"
 #include "state_test_util.h"
 

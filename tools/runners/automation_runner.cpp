@@ -106,32 +106,33 @@ void AutomationRunner::ready() {
     }
     match_mode = read.config.mode;
     max_seconds = read.config.max_seconds;
-    prepare_shared_state(read.config);
-    place_match(read.config);
+    const std::array<ValueMap, 2> squads{squad_of(read.config.home_stars), squad_of(read.config.away_stars)};
+    prepare_shared_state(read.config, squads);
+    place_match(squads);
     say("Pitch instantiated! Safe top margin, theme: " + g.current_theme);
 }
 
-void AutomationRunner::prepare_shared_state(const AutomationConfig& config) {
+void AutomationRunner::prepare_shared_state(const AutomationConfig& config, const std::array<ValueMap, 2>& squads) {
     Global& g = global();
     g.current_lang = config.lang;
     g.home_team_name = config.home_team;
     g.away_team_name = config.away_team;
     // The configured squads replace whatever the player keeps for these two teams.
-    g.custom_player_names.set(config.home_team, squad_of(config.home_stars));
-    g.custom_player_names.set(config.away_team, squad_of(config.away_stars));
+    g.custom_player_names.set(config.home_team, squads[0]);
+    g.custom_player_names.set(config.away_team, squads[1]);
     g.match_duration = 1;
     g.equipped_hat = "none";
     const auto all_themes = themes();
     g.current_theme = std::string(all_themes[rand_int(0, static_cast<int64_t>(all_themes.size()) - 1)].name);
 }
 
-void AutomationRunner::place_match(const AutomationConfig& config) {
+void AutomationRunner::place_match(const std::array<ValueMap, 2>& squads) {
     // The match's set-up runs inside add_child, with the shared state prepared above.
     MatchScreen* match = add_child(std::make_unique<MatchScreen>());
     pitch_inst = match;
     // Each side scores with its own stars, also when one team plays on both sides (the
     // shared state then holds the away squad alone under that team's name).
-    match->side_squads = {squad_of(config.home_stars), squad_of(config.away_stars)};
+    match->side_squads = {squads[0], squads[1]};
     const auto skin = [] { return DRAWN_SKINS[rand_int(0, static_cast<int64_t>(DRAWN_SKINS.size()) - 1)]; };
     match->ball1->ball_skin = skin();
     match->ball2->ball_skin = skin();

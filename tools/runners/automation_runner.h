@@ -15,6 +15,7 @@
 // put back; a match that reaches full time saves it with the match record.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -76,8 +77,9 @@ private:
     double elapsed_carry_ = 0.0;
 
     void add_frame_time(double dt);
-    void prepare_shared_state(const AutomationConfig& config);
-    void place_match(const AutomationConfig& config);
+    // squads: the configured ones, home then away.
+    void prepare_shared_state(const AutomationConfig& config, const std::array<ValueMap, 2>& squads);
+    void place_match(const std::array<ValueMap, 2>& squads);
     bool write_result(const AutomationOutcome& outcome);
 };
 

@@ -1,5 +1,5 @@
 // The swipe rule's steps: decide the direction, then switch or scroll.
-#include "features/menu_swipe.h"
+#include "menu/menu_swipe.h"
 
 #include <cmath>
 
