@@ -1,41 +1,19 @@
 // The game's command line: what the parser takes and refuses, what the binary does with a
 // refused one, and that a seed makes a run repeat.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
+#include "support/game_runs.h"
 #include "support/temp_dirs.h"
 
 namespace zf {
 namespace {
 
-struct RunResult {
-    int exit_code = -1;
-    std::string output;
-};
-
-std::string quoted(const std::string& text) { return "'" + text + "'"; }
-
-// Runs the game binary with the arguments; the player's folder is the given one. A run that
-// does not end within 30 s is stopped (exit code 124).
-RunResult run_game(const std::vector<std::string>& args, const std::string& user_dir) {
-    std::string command = "ZF_USER_DIR=" + quoted(user_dir) + " timeout 30 " +
-                          quoted(std::string(ZF_BUILD_DIR) + "/app/zorvan-futbol");
-    for (const std::string& a : args) command += " " + quoted(a);
-    command += " 2>&1";
-    RunResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    char buffer[4096];
-    while (size_t got = fread(buffer, 1, sizeof buffer, pipe)) result.output.append(buffer, got);
-    const int status = pclose(pipe);
-    result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
+using test::RunResult;
+using test::run_game;
 
 TEST(CommandLine, RefusesABadArgumentWithItsReasonAndExitCodeTwo) {
     struct Case {

@@ -1,22 +1,19 @@
 // The game binary driven by an input script, headless, as tests and a person checking a
 // build run it: what a run prints, the screenshot it writes and the exit code it ends with.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/render/texture.h"
+#include "support/game_runs.h"
 #include "support/temp_dirs.h"
 
 namespace zf {
 namespace {
 
-struct RunResult {
-    int exit_code = -1;
-    std::string output;
-};
+using test::RunResult;
 
 class ScriptedRun : public ::testing::Test {
 protected:
@@ -24,20 +21,12 @@ protected:
     test::TempFolder user;
 
     // Runs the game headless on the virtual clock with the script; the player's folder is the test's.
-    RunResult run(const std::string& script, const std::string& start, const std::string& extra = "") {
+    RunResult run(const std::string& script, const std::string& start, std::vector<std::string> extra = {}) {
         const std::string path = folder.file("script.json");
         std::ofstream(path) << script;
-        const std::string command = "ZF_USER_DIR='" + user.path() + "' '" + std::string(ZF_BUILD_DIR) +
-                                    "/app/zorvan-futbol' --headless --fast --seed 3 --start " + start +
-                                    " --input '" + path + "' " + extra + " 2>&1";
-        RunResult result;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return result;
-        char buffer[4096];
-        while (size_t got = fread(buffer, 1, sizeof buffer, pipe)) result.output.append(buffer, got);
-        const int status = pclose(pipe);
-        result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return result;
+        std::vector<std::string> args{"--headless", "--fast", "--seed", "3", "--start", start, "--input", path};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return test::run_game(args, user.path());
     }
 };
 
@@ -76,14 +65,14 @@ TEST_F(ScriptedRun, AFailingStepEndsTheRunWithExitCodeThree) {
 }
 
 TEST_F(ScriptedRun, AScreenshotThatCannotBeWrittenFailsTheRun) {
-    const RunResult r = run("[]", "ui-gallery", "--screenshot /nonexistent-folder/shot.png --frames 5");
+    const RunResult r = run("[]", "ui-gallery", {"--screenshot", "/nonexistent-folder/shot.png", "--frames", "5"});
     EXPECT_EQ(r.exit_code, 1) << r.output;
     EXPECT_NE(r.output.find("[Render] screenshot failed: /nonexistent-folder/shot.png"), std::string::npos) << r.output;
 }
 
 // A device that takes no bytes (as a full disk) fails the write, whichever asked for it.
 TEST_F(ScriptedRun, AScreenshotToAFullDeviceFailsTheRun) {
-    const RunResult asked = run("[]", "ui-gallery", "--screenshot /dev/full --frames 3");
+    const RunResult asked = run("[]", "ui-gallery", {"--screenshot", "/dev/full", "--frames", "3"});
     EXPECT_EQ(asked.exit_code, 1) << asked.output;
     EXPECT_NE(asked.output.find("[Files] could not write /dev/full: No space left on device"), std::string::npos)
         << asked.output;

@@ -9,11 +9,11 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <fstream>
 #include <string>
 
 #include "engine/data/json.h"
+#include "support/game_runs.h"
 #include "support/temp_dirs.h"
 
 namespace zf {
@@ -28,7 +28,6 @@ protected:
     test::TempFolder folder;
     test::TempFolder user;
 
-    std::string binary() const { return std::string(ZF_BUILD_DIR) + "/app/zorvan-futbol"; }
     std::string script(const std::string& name, const std::string& steps) const {
         const std::string path = folder.file(name);
         std::ofstream(path) << steps;
@@ -45,15 +44,10 @@ protected:
         const std::string steps = script("spin.json", R"([{"wait_frames": 30}, {"key": "Right"}, {"wait_frames": 30},
             {"tap_text": "Lucky Wheel"}, {"wait_text": "FREE SPIN"}, {"tap_text": "FREE SPIN"}, {"wait_frames": 10},
             {"quit": 0}])");
-        const std::string command = "ZF_USER_DIR='" + user.path() + "' '" + binary() +
-                                    "' --headless --fast --seed 3 --start main_menu --input '" + steps + "' 2>&1";
-        std::string output;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return output;
-        char buffer[4096];
-        while (size_t got = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, got);
-        EXPECT_EQ(pclose(pipe), 0) << output;
-        return output;
+        const test::RunResult run =
+            test::run_game({"--headless", "--fast", "--seed", "3", "--start", "main_menu", "--input", steps}, user.path());
+        EXPECT_EQ(run.exit_code, 0) << run.output;
+        return run.output;
     }
 };
 
@@ -106,7 +100,7 @@ struct IdleCopy {
 TEST_F(TwoCopies, TheSecondCopySavesNothingAndTheLockGoesWithTheFirst) {
     std::ofstream(user.file("progression.json")) << R"({"current_lang":"ENG"})";
     // Twenty seconds of menu, far longer than the test needs it.
-    IdleCopy first(binary(), user.path(), script("idle.json", R"([{"wait_frames": 1200}, {"quit": 0}])"));
+    IdleCopy first(test::game_binary(), user.path(), script("idle.json", R"([{"wait_frames": 1200}, {"quit": 0}])"));
     ASSERT_GT(first.pid, 0);
     // Its first input step runs in its first frame, after the start-up took the folder.
     const std::string first_output = first.read_until("[Input] wait_frames 1200");

@@ -46,23 +46,7 @@ protected:
         world.frames();
     }
     // A finger pressed at from, moved to `to` in ten even steps (one frame each), and lifted.
-    void drag(Vec2 from, Vec2 to) {
-        auto touch = [](InputEvent e) {
-            e.is_touch = true;
-            e.pointer_id = 0;
-            e.button = MOUSE_LEFT;
-            return e;
-        };
-        world.engine->push_event(touch(InputEvent::pointer_down(from)));
-        world.frames();
-        for (int i = 1; i <= 10; ++i) {
-            const Vec2 p = from + (to - from) * (float(i) / 10);
-            world.engine->push_event(touch(InputEvent::pointer_move(p, (to - from) / 10, 1u << MOUSE_LEFT)));
-            world.frames();
-        }
-        world.engine->push_event(touch(InputEvent::pointer_up(to)));
-        world.frames();
-    }
+    void drag(Vec2 from, Vec2 to) { world.swipe(from, to, 10); }
     ScrollArea* settings_scroll() const { return settings("Scroll")->get_node_as<ScrollArea>("."); }
     int exit_confirmations() const {
         int count = 0;

@@ -27,25 +27,7 @@ protected:
         world.frames();
     }
     // A finger pressed at from, moved to `to` in even steps (one frame each), and lifted.
-    void swipe(Vec2 from, Vec2 to, int steps = 8) {
-        auto touch = [](InputEvent e) {
-            e.is_touch = true;
-            e.pointer_id = 0;
-            e.button = MOUSE_LEFT;
-            return e;
-        };
-        world.engine->push_event(touch(InputEvent::pointer_down(from)));
-        world.frames();
-        Vec2 last = from;
-        for (int i = 1; i <= steps; ++i) {
-            const Vec2 p = from + (to - from) * (float(i) / float(steps));
-            world.engine->push_event(touch(InputEvent::pointer_move(p, p - last, 1u << MOUSE_LEFT)));
-            last = p;
-            world.frames();
-        }
-        world.engine->push_event(touch(InputEvent::pointer_up(to)));
-        world.frames();
-    }
+    void swipe(Vec2 from, Vec2 to, int steps = 8) { world.swipe(from, to, steps); }
     int exit_confirmations() const {
         int count = 0;
         for (Node* child : menu->children()) count += child->name() == "ExitConfirmation";

@@ -86,6 +86,26 @@ public:
         engine->push_event(up);
         frames();
     }
+    // A finger pressed at from, moved to `to` in even steps (one frame each), and lifted.
+    void swipe(Vec2 from, Vec2 to, int steps = 8) {
+        auto touch = [](InputEvent e) {
+            e.is_touch = true;
+            e.pointer_id = 0;
+            e.button = MOUSE_LEFT;
+            return e;
+        };
+        engine->push_event(touch(InputEvent::pointer_down(from)));
+        frames();
+        Vec2 last = from;
+        for (int i = 1; i <= steps; ++i) {
+            const Vec2 p = from + (to - from) * (float(i) / float(steps));
+            engine->push_event(touch(InputEvent::pointer_move(p, p - last, 1u << MOUSE_LEFT)));
+            last = p;
+            frames();
+        }
+        engine->push_event(touch(InputEvent::pointer_up(to)));
+        frames();
+    }
     void tap(const Control* control) {
         ASSERT_NE(control, nullptr);
         tap(control->global_rect().center());
