@@ -135,8 +135,7 @@ TEST_F(ResizedWindow, MaximisedTheTeamPageFitsAndItsStartButtonStartsTheMatch) {
 }
 
 // Back to the tall window, with the shop in view: the team page takes its tall sizes again,
-// the shop page is built again for the layout and stays in view, and the overlays opened
-// then sit on the new layout.
+// and the shop page is built again for the layout and stays in view.
 TEST_F(ResizedWindow, BackToTheTallWindowThePageTakesItsTallSizesAgain) {
     choose();
     const Choices chosen = Choices::of(menu());
@@ -158,14 +157,18 @@ TEST_F(ResizedWindow, BackToTheTallWindowThePageTakesItsTallSizesAgain) {
     EXPECT_EQ(Choices::of(menu()), chosen);
     take("resize_back_450x900");
 
-    resize(1920, 1080);
+    // Overlays open across a resize stay open and cover the new layout.
     menu()._open_settings();
     world.seconds(1);
-    take("resize_settings_1920x1080");
+    resize(1920, 1080);
+    ASSERT_TRUE(menu().settings_overlay->is_visible_in_tree());
+    EXPECT_EQ(menu().settings_overlay->global_rect().size(), WIDE_LAYOUT);
+    take("resize_settings_open_to_1920x1080");
     menu()._close_settings();
     menu()._open_lucky_wheel();
     world.seconds(1);
-    take("resize_wheel_1920x1080");
+    resize(450, 900);
+    take("resize_wheel_open_to_450x900");
 }
 
 }  // namespace
