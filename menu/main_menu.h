@@ -133,7 +133,7 @@ public:
     std::vector<LabelEntry> ui_labels;
     std::vector<Handle<Separator>> ui_separators;
     int current_tab = 1;
-    bool is_tablet = false;       // wide screen (height / width below 1.9), fixed at start-up
+    bool is_tablet = false;       // wide screen (height / width below 1.9), chosen again on a resize
     float content_width = 660;    // of the team lists' box and the start button
     std::unordered_map<std::string, TextureId> badge_textures;  // short code -> badge, 0 for none
 
@@ -322,6 +322,9 @@ private:
     // Start-up, before and after its one-frame wait.
     void start_up();
     void build_after_first_frame();
+    // The wide or tall sizes and the content width for the layout in force; true when they
+    // differ from those the pages were built with.
+    bool choose_page_sizes();
     void connect_advertising();
     void build_background();
     void build_tab_strip();
@@ -348,6 +351,8 @@ private:
 
     // Page 1, team selection (team_page.cpp).
     std::unique_ptr<Control> build_team_page();
+    void rebuild_team_page();
+    void build_language_list();
     void build_top_row(VBoxContainer& page);
     void build_team_columns(VBoxContainer& page);
     void build_team_column(HBoxContainer& row, bool is_home);

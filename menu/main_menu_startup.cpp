@@ -69,9 +69,7 @@ void MainMenu::start_up() {
 // Steps 10 to 22 of the start-up: everything but the background.
 void MainMenu::build_after_first_frame() {
     build_tab_strip();
-    const Vec2 screen = gui_viewport_size();
-    is_tablet = screen.y / screen.x < TABLET_RATIO;
-    content_width = std::min(screen.x - CONTENT_MARGIN, MAX_CONTENT_WIDTH);
+    choose_page_sizes();
     tabs_hbox->add_child(build_team_page());
     fill_temp_settings();
     setup_settings_overlay();
@@ -85,6 +83,16 @@ void MainMenu::build_after_first_frame() {
     _setup_admob();
     _connect_all_buttons(*this);
     request_sign_in_prompt();
+}
+
+bool MainMenu::choose_page_sizes() {
+    const Vec2 screen = gui_viewport_size();
+    const bool wide = screen.y / screen.x < TABLET_RATIO;
+    const float width = std::min(screen.x - CONTENT_MARGIN, MAX_CONTENT_WIDTH);
+    if (wide == is_tablet && width == content_width) return false;
+    is_tablet = wide;
+    content_width = width;
+    return true;
 }
 
 void MainMenu::connect_advertising() {

@@ -65,17 +65,22 @@ void MainMenu::size_page(Control& page) const {
 
 void MainMenu::_init_tab_sizes() {
     if (!tabs_hbox) return;
-    // Anchored at the top-left, growing right: its position alone says which page is in view.
-    tabs_hbox->set_anchors_and_offsets_preset(LayoutPreset::TopLeft);
     for (Node* page : tabs_hbox->children())
         if (auto* control = dynamic_cast<Control*>(page)) size_page(*control);
+    // Anchored at the top-left, growing right: its position alone says which page is in view.
+    // It shrinks to the pages first, so that a lower window leaves no row of the old height.
+    tabs_hbox->set_size({0, 0});
+    tabs_hbox->set_anchors_and_offsets_preset(LayoutPreset::TopLeft);
     sized_for_ = gui_viewport_size();
     show_tab_position(current_tab, true);
 }
 
-// A window resized on the desktop resizes the pages with it.
+// A window resized on the desktop (or a phone turned) resizes the pages with it; a layout
+// of another shape builds the team page again with the sizes made for it.
 void MainMenu::process(double /*dt*/) {
-    if (tabs_hbox && sized_for_.x > 0 && gui_viewport_size() != sized_for_) _init_tab_sizes();
+    if (!tabs_hbox || sized_for_.x <= 0 || gui_viewport_size() == sized_for_) return;
+    if (choose_page_sizes()) rebuild_team_page();
+    _init_tab_sizes();
 }
 
 std::unique_ptr<Control> MainMenu::_create_skeleton_loader(const std::string& tab_type) {

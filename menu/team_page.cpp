@@ -18,6 +18,7 @@ namespace zf {
 
 namespace {
 
+constexpr int TEAM_PAGE_INDEX = 1;  // in the row of pages
 constexpr float SIDE_MARGIN = 20;
 constexpr float PAGE_SPACING = 10;
 constexpr float COLUMN_WIDTH = 320;
@@ -119,6 +120,23 @@ std::unique_ptr<Control> MainMenu::build_team_page() {
     return page;
 }
 
+// The page built again with the sizes now in force, keeping the player's choices: the teams
+// and both league filters live in the shared state, the search texts are carried over.
+void MainMenu::rebuild_team_page() {
+    if (!tabs_hbox || tabs_hbox->child_count() <= TEAM_PAGE_INDEX) return;
+    const std::string home_search = search_bar_home ? search_bar_home->text() : std::string();
+    const std::string away_search = search_bar_away ? search_bar_away->text() : std::string();
+    tabs_hbox->child(TEAM_PAGE_INDEX)->queue_free();
+    Control* page = tabs_hbox->add_child(build_team_page());
+    tabs_hbox->move_child(page, TEAM_PAGE_INDEX);
+    search_bar_home->set_text(home_search);
+    search_bar_away->set_text(away_search);
+    _connect_all_buttons(*page);
+    // As at start-up: the page's final looks, its lists under the searches, and the
+    // statistics and shop pages built again for the new shape.
+    update_theme_visuals();
+}
+
 void MainMenu::build_top_row(VBoxContainer& page) {
     auto* row = page.make_child<HBoxContainer>("TopRow");
     row->set_custom_minimum_size({ROW_WIDTH, TOP_ROW_HEIGHT});
@@ -133,21 +151,7 @@ void MainMenu::build_top_row(VBoxContainer& page) {
     style_pill(*pill, *active_theme);
     register_label(*pill, "LANG_BTN", LabelKind::button_lang);
     lang_btn = pill;
-
-    auto* layer = make_child<CanvasLayer>(POPUP_LAYER, "LanguageLayer");
-    auto* list = layer->make_child<PopupList>("LanguageList");
-    for (int id = 0; id < int(LANGUAGE_ENTRIES.size()); ++id) list->add_item(LANGUAGE_ENTRIES[size_t(id)], id);
-    list->add_theme_style_override("panel", flat_box(LIST_DARK_PANEL, active_theme->accent, BoxSides::all(2), 12,
-                                                      {12, 8, 12, 8}));
-    list->add_theme_style_override("hover", flat_box(active_theme->accent, 8, {12, 4, 12, 4}));
-    list->add_theme_color_override("font_color", white);
-    list->add_theme_color_override("font_hover_color", Color{0, 0, 0, 1});
-    use_menu_font(*list, PILL_TEXT_SIZE);
-    list->id_pressed.connect(this, [this](int id) {
-        const bool known = id >= 0 && id < int(LANGUAGE_CODES.size());
-        _change_language(std::string(known ? LANGUAGE_CODES[size_t(id)] : DEFAULT_LANGUAGE));
-    });
-    lang_popup = list;
+    if (!lang_popup) build_language_list();
     pill->pressed.connect(this, [this] {
         const Rect at = lang_btn->global_rect();
         lang_popup->popup_at({at.x, at.y + LANG_LIST_DROP});
@@ -171,6 +175,25 @@ void MainMenu::build_top_row(VBoxContainer& page) {
     style_pill(*burger, *active_theme);
     burger->pressed.connect(this, [this] { _toggle_burger_menu(); });
     burger_btn = burger;
+}
+
+// The language list lies over the whole menu in a layer of its own: built once a visit, it
+// outlives a rebuilt page.
+void MainMenu::build_language_list() {
+    auto* layer = make_child<CanvasLayer>(POPUP_LAYER, "LanguageLayer");
+    auto* list = layer->make_child<PopupList>("LanguageList");
+    for (int id = 0; id < int(LANGUAGE_ENTRIES.size()); ++id) list->add_item(LANGUAGE_ENTRIES[size_t(id)], id);
+    list->add_theme_style_override("panel", flat_box(LIST_DARK_PANEL, active_theme->accent, BoxSides::all(2), 12,
+                                                      {12, 8, 12, 8}));
+    list->add_theme_style_override("hover", flat_box(active_theme->accent, 8, {12, 4, 12, 4}));
+    list->add_theme_color_override("font_color", white);
+    list->add_theme_color_override("font_hover_color", Color{0, 0, 0, 1});
+    use_menu_font(*list, PILL_TEXT_SIZE);
+    list->id_pressed.connect(this, [this](int id) {
+        const bool known = id >= 0 && id < int(LANGUAGE_CODES.size());
+        _change_language(std::string(known ? LANGUAGE_CODES[size_t(id)] : DEFAULT_LANGUAGE));
+    });
+    lang_popup = list;
 }
 
 void MainMenu::build_team_columns(VBoxContainer& page) {

@@ -48,6 +48,8 @@ public:
     // Where the layout sits in the window.
     const Viewport& viewport() const { return viewport_; }
     const std::string& renderer_name() const { return renderer_name_; }
+    // The window (null before it opens), for a caller that resizes it as a player would.
+    SDL_Window* window() const { return window_; }
 
 private:
     EngineConfig config_;
