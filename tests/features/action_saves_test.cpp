@@ -9,8 +9,8 @@
 
 #include "feature_world.h"
 #include "features/wheel_spins.h"
+#include "support/child_process.h"
 #include "support/file_writes.h"
-#include "support/unprivileged.h"
 
 namespace zf::test {
 namespace {
@@ -83,14 +83,14 @@ TEST(ActionSaves, EveryRewardIsOneWriteOfTheProgressionFileHoldingAllOfIt) {
 }
 
 TEST(ActionSaves, ASpinWhoseSaveFailedSurvivesTheNextMenuAndTheNextSaveWritesIt) {
-    run_unprivileged([] {
-        FeatureWorld world;  // made by the unprivileged user: the player's folder is its own
+    run_in_child([] {
+        FeatureWorld world;
         Global& g = *world.g;
         g.current_lang = "ENG";
         g.ad_credits = 1000;
         MainMenu* menu = world.save_and_open_menu();
 
-        set_folder_writable(world.user.path(), false);
+        set_disk_full(true);
         menu->_open_lucky_wheel();
         world.frames();
         world.tap(spin_button(world));
@@ -109,8 +109,8 @@ TEST(ActionSaves, ASpinWhoseSaveFailedSurvivesTheNextMenuAndTheNextSaveWritesIt)
         world.frames();
         EXPECT_EQ(spin_button(world)->text(), "WATCH AD & SPIN") << "the free spin is not offered again";
 
-        // Writable again: the next save (here a video's coins) writes the spin too.
-        set_folder_writable(world.user.path(), true);
+        // Room again: the next save (here a video's coins) writes the spin too.
+        set_disk_full(false);
         world.newest("LuckyWheel")->queue_free();
         menu->_show_admob_rewarded();
         const Value stored = world.saved_profile();

@@ -12,7 +12,7 @@
 
 #include "state/save_format.h"
 #include "state_test_util.h"
-#include "support/unprivileged.h"
+#include "support/child_process.h"
 
 namespace zf::test {
 namespace {
