@@ -3,14 +3,12 @@
 // and a click at the window position of a button presses that button. The pictures go to
 // <build>/menu_shots/ for a person to open.
 #include <gtest/gtest.h>
-#include <SDL.h>
 
-#include <filesystem>
 #include <string>
 
-#include "engine/platform/sdl/sdl_backend.h"
 #include "match/match_screen.h"
 #include "menu_world.h"
+#include "support/headless_pictures.h"
 #include "support/pixels.h"
 
 namespace zf::test {
@@ -23,59 +21,33 @@ struct WindowSize {
 class LandscapeWindow : public ::testing::TestWithParam<WindowSize> {
 protected:
     MenuWorld world{1280};
-    SdlBackend backend;
-    Image shot;
-    bool capture = false;
+    HeadlessPictures pictures;
 
     void SetUp() override {
-        EngineConfig headless{.headless = true, .window_width = GetParam().width, .window_height = GetParam().height};
-        if (!backend.open(headless, "menu")) GTEST_SKIP() << "no headless renderer here";
+        if (!pictures.open(*world.engine, world.frame_list, GetParam().width, GetParam().height, "menu_shots"))
+            GTEST_SKIP() << "no headless renderer here";
         world.engine->register_screen("match", [] { return make_match_screen(); });
-        world.engine->poll_platform = [this] { backend.poll_events(*world.engine); };
-        world.engine->draw_pass = [this] {
-            compositor().build(world.engine->root(), world.frame_list);
-            backend.render(world.frame_list, {0, 0, 0, 1});
-            if (capture) shot = backend.read_frame();
-            backend.present();
-        };
+        world.engine->poll_platform = [this] { pictures.backend().poll_events(*world.engine); };
         world.open_menu();
         world.engine->step_until([&] { return !world.g->loading_card().is_transitioning(); }, 120);
     }
-    void TearDown() override { backend.close(); }
 
     std::string size_name() const {
         return std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height);
     }
-    const Image& take(const std::string& name) {
-        capture = true;
-        world.frames();
-        capture = false;
-        const std::string folder = std::string(ZF_BUILD_DIR) + "/menu_shots";
-        std::filesystem::create_directories(folder);
-        image_write_png(shot, folder + "/" + name + "_" + size_name() + ".png");
-        return shot;
-    }
-    // A left click at a point of the window, as SDL reports it.
+    const Image& take(const std::string& name) { return pictures.take(name + "_" + size_name()); }
     void click_window(Vec2 at) {
-        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event event{};
-            event.type = type;
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            event.button.x = static_cast<Sint32>(std::lround(at.x));
-            event.button.y = static_cast<Sint32>(std::lround(at.y));
-            SDL_PushEvent(&event);
-        }
+        HeadlessPictures::click_window(at);
         world.frames();
     }
-    Vec2 window_point(Vec2 layout) const { return backend.viewport().offset() + layout * backend.viewport().scale(); }
+    Vec2 window_point(Vec2 layout) const { return pictures.window_point(layout); }
 };
 
 TEST_P(LandscapeWindow, TheMenuFitsTheWindowsHeightAndAClickOnStartStartsTheMatch) {
     MainMenu* menu = world.menu();
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(backend.layout_size(), Vec2(720, 1280));
-    const Viewport& viewport = backend.viewport();
+    EXPECT_EQ(pictures.backend().layout_size(), Vec2(720, 1280));
+    const Viewport& viewport = pictures.backend().viewport();
     EXPECT_FLOAT_EQ(viewport.area().h, float(GetParam().height));
 
     const Image& picture = take("menu_window");

@@ -4,11 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
-#include "engine/platform/sdl/sdl_backend.h"
 #include "menu_world.h"
+#include "support/headless_pictures.h"
 #include "support/pixels.h"
 
 namespace zf::test {
@@ -17,37 +16,17 @@ namespace zf::test {
 class MenuPictures : public ::testing::TestWithParam<float> {
 protected:
     MenuWorld world{GetParam()};
-    SdlBackend backend;
-    Image shot;
-    bool capture = false;
+    HeadlessPictures pictures;
     MainMenu* menu = nullptr;
 
     void SetUp() override {
-        EngineConfig headless;
-        headless.headless = true;
-        headless.window_width = 720;
-        headless.window_height = int(GetParam());
-        if (!backend.open(headless, "menu")) GTEST_SKIP() << "no headless renderer here";
-        world.engine->draw_pass = [this] {
-            compositor().build(world.engine->root(), world.frame_list);
-            backend.render(world.frame_list, {0, 0, 0, 1});
-            if (capture) shot = backend.read_frame();
-            backend.present();
-        };
+        if (!pictures.open(*world.engine, world.frame_list, 720, int(GetParam()), "menu_shots"))
+            GTEST_SKIP() << "no headless renderer here";
         menu = world.open_menu();
     }
-    void TearDown() override { backend.close(); }
 
     // Draws one more frame and keeps it, also as a PNG named after the state and the height.
-    const Image& take(const std::string& name) {
-        capture = true;
-        world.frames();
-        capture = false;
-        const std::string folder = std::string(ZF_BUILD_DIR) + "/menu_shots";
-        std::filesystem::create_directories(folder);
-        image_write_png(shot, folder + "/" + name + "_" + std::to_string(int(GetParam())) + ".png");
-        return shot;
-    }
+    const Image& take(const std::string& name) { return pictures.take(name + "_" + std::to_string(int(GetParam()))); }
     Vec2 inside(const Control* control, Vec2 offset) const { return control->global_rect().pos() + offset; }
 };
 

@@ -5,14 +5,13 @@
 #include <gtest/gtest.h>
 #include <SDL.h>
 
-#include <filesystem>
 #include <string>
 
-#include "engine/platform/sdl/sdl_backend.h"
 #include "match/match_screen.h"
 #include "menu/league_filter.h"
 #include "menu/page_sizes.h"
 #include "menu_world.h"
+#include "support/headless_pictures.h"
 
 namespace zf::test {
 namespace {
@@ -38,52 +37,29 @@ struct Choices {
 class ResizedWindow : public ::testing::Test {
 protected:
     MenuWorld world{TALL_LAYOUT.y};
-    SdlBackend backend;
-    Image shot;
-    bool capture = false;
+    HeadlessPictures pictures;
 
     void SetUp() override {
-        EngineConfig headless{.headless = true, .window_width = 450, .window_height = 900};
-        if (!backend.open(headless, "menu")) GTEST_SKIP() << "no headless renderer here";
+        if (!pictures.open(*world.engine, world.frame_list, 450, 900, "menu_shots"))
+            GTEST_SKIP() << "no headless renderer here";
         world.engine->register_screen("match", [] { return make_match_screen(); });
-        world.engine->poll_platform = [this] { backend.poll_events(*world.engine); };
+        world.engine->poll_platform = [this] { pictures.backend().poll_events(*world.engine); };
         // As the game does: the layout follows the window every frame.
-        world.engine->frame_services.push_back([this] { gui_set_viewport_size(backend.layout_size()); });
-        world.engine->draw_pass = [this] {
-            compositor().build(world.engine->root(), world.frame_list);
-            backend.render(world.frame_list, {0, 0, 0, 1});
-            if (capture) shot = backend.read_frame();
-            backend.present();
-        };
+        world.engine->frame_services.push_back([this] { gui_set_viewport_size(pictures.backend().layout_size()); });
         world.open_menu();
         world.engine->step_until([&] { return !world.g->loading_card().is_transitioning(); }, 120);
     }
-    void TearDown() override { backend.close(); }
 
     MainMenu& menu() const { return *world.menu(); }
+    Vec2 layout_size() { return pictures.backend().layout_size(); }
     void resize(int width, int height) {
-        SDL_SetWindowSize(backend.window(), width, height);
+        SDL_SetWindowSize(pictures.backend().window(), width, height);
         world.frames(3);
     }
-    void take(const std::string& name) {
-        capture = true;
-        world.frames();
-        capture = false;
-        const std::string folder = std::string(ZF_BUILD_DIR) + "/menu_shots";
-        std::filesystem::create_directories(folder);
-        image_write_png(shot, folder + "/" + name + ".png");
-    }
-    Vec2 window_point(Vec2 layout) const { return backend.viewport().offset() + layout * backend.viewport().scale(); }
+    void take(const std::string& name) { pictures.take(name); }
+    Vec2 window_point(Vec2 layout) const { return pictures.window_point(layout); }
     void click_window(Vec2 at) {
-        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event event{};
-            event.type = type;
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            event.button.x = static_cast<Sint32>(std::lround(at.x));
-            event.button.y = static_cast<Sint32>(std::lround(at.y));
-            SDL_PushEvent(&event);
-        }
+        HeadlessPictures::click_window(at);
         world.frames();
     }
     // A few choices of the player's: another league and a search on the away side, a team
@@ -111,7 +87,7 @@ protected:
 };
 
 TEST_F(ResizedWindow, MaximisedTheTeamPageFitsAndItsStartButtonStartsTheMatch) {
-    ASSERT_EQ(backend.layout_size(), TALL_LAYOUT);
+    ASSERT_EQ(layout_size(), TALL_LAYOUT);
     EXPECT_FALSE(menu().is_tablet);
     choose();
     const Choices chosen = Choices::of(menu());
@@ -120,7 +96,7 @@ TEST_F(ResizedWindow, MaximisedTheTeamPageFitsAndItsStartButtonStartsTheMatch) {
     take("resize_before_450x900");
 
     resize(1920, 1080);
-    ASSERT_EQ(backend.layout_size(), WIDE_LAYOUT);
+    ASSERT_EQ(layout_size(), WIDE_LAYOUT);
     EXPECT_TRUE(menu().is_tablet);
     EXPECT_EQ(menu().content_width, 660);
     expect_start_button_fits(WIDE_LAYOUT, WIDE_PAGE);
@@ -145,7 +121,7 @@ TEST_F(ResizedWindow, BackToTheTallWindowThePageTakesItsTallSizesAgain) {
     const Handle<Node> wide_shop(menu().tabs_hbox->child(2));
 
     resize(450, 900);
-    ASSERT_EQ(backend.layout_size(), TALL_LAYOUT);
+    ASSERT_EQ(layout_size(), TALL_LAYOUT);
     EXPECT_FALSE(menu().is_tablet);
     EXPECT_FALSE(wide_shop) << "the shop page was kept from the wide layout";
     EXPECT_EQ(menu().current_tab, 2);

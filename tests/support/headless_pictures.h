@@ -3,6 +3,9 @@
 // one, also as a PNG in a folder of the build for a person to open.
 #pragma once
 
+#include <SDL.h>
+
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -58,6 +61,24 @@ public:
     static void use_built_game_root_with(const std::string& file) {
         const std::string built = std::string(ZF_BUILD_DIR) + "/game/";
         if (std::filesystem::exists(built + file)) files_set_game_root(built);
+    }
+
+    // The window behind the pictures, for tests of the window itself (its size, its events).
+    SdlBackend& backend() { return backend_; }
+    // Where a layout point lies in the window.
+    Vec2 window_point(Vec2 layout) const { return backend_.viewport().offset() + layout * backend_.viewport().scale(); }
+    // A left click at a point of the window, queued as SDL reports one; the engine takes it
+    // when it polls the backend.
+    static void click_window(Vec2 at) {
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event event{};
+            event.type = type;
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            event.button.x = static_cast<Sint32>(std::lround(at.x));
+            event.button.y = static_cast<Sint32>(std::lround(at.y));
+            SDL_PushEvent(&event);
+        }
     }
 
 private:
