@@ -10,6 +10,7 @@
 #include "engine/platform/device.h"
 #include "engine/ui/ui.h"
 #include "features/leaderboard_texts.h"
+#include "features/overlay_frame.h"
 #include "features/score_sync.h"
 #include "features/tab_page.h"
 #include "kit/raised_button.h"
@@ -35,14 +36,12 @@ std::string overlay_text(std::string_view key) {
     return std::string(leaderboard_texts().text(global().current_lang, key).value_or(key));
 }
 
-// The panel's look: the theme's dark face with an accent rim and a wide shadow.
-std::shared_ptr<StyleBoxFlat> panel_look(const ThemeRecord& theme) {
-    auto box = flat_box(theme.bg_bottom.darkened(0.15f), theme.accent, {2, 2, 2, 4}, 22, {30, 26, 30, 26});
-    box->shadow_color = Color::rgba8(0, 0, 0, 150);
-    box->shadow_size = 26;
-    box->shadow_offset = {0, 8};
-    return box;
-}
+// The panel: the overlays' accent panel with a thinner rim and a softer shadow.
+constexpr AccentPanel PANEL{.margins = {30, 26, 30, 26},
+                            .border = {2, 2, 2, 4},
+                            .shadow = Color::rgba8(0, 0, 0, 150),
+                            .shadow_size = 26,
+                            .shadow_offset = {0, 8}};
 
 void add_scorecard(VBoxContainer& column, const MainMenu& menu) {
     const Global& g = global();
@@ -132,7 +131,7 @@ void MainMenu::_open_leaderboard() {
     global().play_click();
     ColorRect* dimmer = add_dimmer(DIMMER_ALPHA, "LeaderboardOverlay");
     const float width = std::min(gui_viewport_size().x * PANEL_WIDTH_SHARE, PANEL_MAX_WIDTH);
-    VBoxContainer* column = add_dialog_column(*dimmer, panel_look(*active_theme), width, 18);
+    VBoxContainer* column = add_dialog_column(*dimmer, accent_panel_look(*active_theme, PANEL), width, 18);
     add_dialog_text(*column, LANG("LEADERBOARD_TITLE"), 38, white)->set_name("Title");
     add_scorecard(*column, *this);
     add_global_card(*column, *this);

@@ -53,11 +53,8 @@ std::string score_sync_player_name(std::string_view player_name, std::string_vie
 }
 
 bool score_sync_under_way(const Node& owner) {
-    for (Node* child : owner.children()) {
-        auto* request = child->name() == REQUEST_NAME ? dynamic_cast<HttpRequestNode*>(child) : nullptr;
-        if (request && request->request.in_progress()) return true;
-    }
-    return false;
+    auto* request = dynamic_cast<HttpRequestNode*>(owner.find_child(REQUEST_NAME));
+    return request && request->request.in_progress();
 }
 
 void send_score_sync(Node& owner, const std::string& service_url, const ScoreSyncEntry& entry, ScoreSyncDone done,

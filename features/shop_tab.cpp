@@ -153,15 +153,8 @@ void MainMenu::_refresh_shop_tab() {
     _update_shop_notification();
     retext_coin_labels(*this);
     if (!tabs_hbox || tabs_hbox->child_count() <= SHOP_PAGE_INDEX) return;
-    Node* old_page = tabs_hbox->child(SHOP_PAGE_INDEX);
-    if (old_page->name() == SHOP_PLACEHOLDER) return;
-    old_page->queue_free();
-    std::unique_ptr<Control> page = _build_shop_tab();
-    size_page(*page);
-    Control* placed = tabs_hbox->add_child(std::move(page));
-    tabs_hbox->move_child(placed, SHOP_PAGE_INDEX);
-    _connect_all_buttons(*placed);
-    restyle_texts(placed);
+    if (tabs_hbox->child(SHOP_PAGE_INDEX)->name() == SHOP_PLACEHOLDER) return;
+    restyle_texts(place_page(SHOP_PAGE_INDEX, _build_shop_tab()));
     tabs_hbox->set_position({-static_cast<float>(current_tab) * gui_viewport_size().x, tabs_hbox->position().y});
 }
 

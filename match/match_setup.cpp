@@ -30,7 +30,6 @@ constexpr const char* STADIUM_SOUND = "zorvan stadyum ses 2.mp3";
 constexpr double STADIUM_DEFAULT_VOLUME = 0.2;
 constexpr double STADIUM_GAIN_FACTOR = 1.07;
 constexpr double SILENT_GAIN = 0.01;
-constexpr const char* FALLBACK_THEME = "Turkuaz";
 constexpr const char* PAUSE_ICON = "pauseicon.svg";
 
 // The screen's backdrop: a vertical gradient over the whole view, on a layer of its own so
@@ -70,7 +69,7 @@ void MatchScreen::ready() {
     engine()->set_time_scale(1.0);
     if (g.bg_music_player && g.bg_music_player->is_playing()) g.bg_music_player->stop();
     FRAMES_PER_SIM_MINUTE = frames_per_sim_minute(g.match_duration);
-    active_theme = &find_theme_or(g.current_theme, FALLBACK_THEME);
+    active_theme = &find_theme_or(g.current_theme, SCREEN_FALLBACK_THEME);
     if (!language_index(g.current_lang))
         log_line("[Match] unknown language \"" + g.current_lang + "\": match texts shown in TR");
     build_background();

@@ -345,6 +345,9 @@ private:
     std::shared_ptr<Tween> tab_slide_;
     Vec2 sized_for_{0, 0};  // the screen size the pages were last sized to
     void size_page(Control& page) const;
+    // Puts a newly built page in the row at idx in place of the page there (freed), sized to
+    // the screen and wired to the click; returns it.
+    Control* place_page(int idx, std::unique_ptr<Control> page);
     void replace_skeleton(int idx);
     void show_tab_position(int idx, bool instant);
     void build_nav_column(HBoxContainer& row, int idx);

@@ -16,7 +16,6 @@ namespace zf {
 
 namespace {
 
-constexpr std::string_view FALLBACK_THEME = "Turkuaz";
 constexpr Color RANDOM_FACE = Color::rgba8(10, 18, 32, 230);
 constexpr Color RANDOM_HOVER = Color::rgba8(18, 30, 52, 240);
 constexpr Color BACKGROUND_SHADOW = Color::rgba8(0, 0, 0, 150);
@@ -40,7 +39,7 @@ float face_brightness(Color c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c
 
 }  // namespace
 
-const ThemeRecord& menu_theme(std::string_view name) { return find_theme_or(name, FALLBACK_THEME); }
+const ThemeRecord& menu_theme(std::string_view name) { return find_theme_or(name, SCREEN_FALLBACK_THEME); }
 
 std::string MenuLang::operator()(std::string_view key) const { return menu_text(global().current_lang, key); }
 

@@ -142,13 +142,17 @@ void MainMenu::_switch_tab(int idx, bool instant) {
 
 // The first visit of a tab builds its page in place of the skeleton and fades it in. A page
 // that cannot be built yet leaves the skeleton where it is.
-void MainMenu::replace_skeleton(int idx) {
-    std::unique_ptr<Control> built = idx == 0 ? _build_stats_tab() : _build_shop_tab();
-    size_page(*built);
+Control* MainMenu::place_page(int idx, std::unique_ptr<Control> page) {
+    size_page(*page);
     tabs_hbox->child(idx)->queue_free();
-    Control* page = tabs_hbox->add_child(std::move(built));
-    tabs_hbox->move_child(page, idx);
-    _connect_all_buttons(*page);
+    Control* placed = tabs_hbox->add_child(std::move(page));
+    tabs_hbox->move_child(placed, idx);
+    _connect_all_buttons(*placed);
+    return placed;
+}
+
+void MainMenu::replace_skeleton(int idx) {
+    Control* page = place_page(idx, idx == 0 ? _build_stats_tab() : _build_shop_tab());
     bool& refreshing = idx == 0 ? is_refreshing_stats : is_refreshing_shop;
     refreshing = true;
     update_theme_visuals();
@@ -179,13 +183,7 @@ void MainMenu::show_tab_position(int idx, bool instant) {
 void MainMenu::_refresh_stats_tab() {
     if (!tabs_hbox || tabs_hbox->child_count() == 0) return;
     if (is_skeleton(*tabs_hbox->child(0))) return;
-    std::unique_ptr<Control> rebuilt = _build_stats_tab();
-    size_page(*rebuilt);
-    tabs_hbox->child(0)->queue_free();
-    Control* page = tabs_hbox->add_child(std::move(rebuilt));
-    tabs_hbox->move_child(page, 0);
-    _connect_all_buttons(*page);
-    restyle_texts(page);
+    restyle_texts(place_page(0, _build_stats_tab()));
 }
 
 void MainMenu::_build_bottom_nav() {

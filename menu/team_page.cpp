@@ -126,12 +126,9 @@ void MainMenu::rebuild_team_page() {
     if (!tabs_hbox || tabs_hbox->child_count() <= TEAM_PAGE_INDEX) return;
     const std::string home_search = search_bar_home ? search_bar_home->text() : std::string();
     const std::string away_search = search_bar_away ? search_bar_away->text() : std::string();
-    tabs_hbox->child(TEAM_PAGE_INDEX)->queue_free();
-    Control* page = tabs_hbox->add_child(build_team_page());
-    tabs_hbox->move_child(page, TEAM_PAGE_INDEX);
+    place_page(TEAM_PAGE_INDEX, build_team_page());
     search_bar_home->set_text(home_search);
     search_bar_away->set_text(away_search);
-    _connect_all_buttons(*page);
     // As at start-up: the page's final looks, its lists under the searches, and the
     // statistics and shop pages built again for the new shape.
     update_theme_visuals();

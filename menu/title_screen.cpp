@@ -24,7 +24,6 @@ namespace zf {
 
 namespace {
 
-constexpr std::string_view FALLBACK_THEME = "Turkuaz";
 // The title logo: the first of these that loads. (A plain "game_logo.png" read past the asset
 // loader is the same file as the first here: every asset is a plain file of the game root.)
 constexpr std::array<const char*, 3> LOGO_FILES = {"game_logo.png", "Zorvan Futbol logo 2.1.jpg", "icon.png"};
@@ -74,7 +73,7 @@ void TitleScreen::ready() {
     g.init_admob();
     choose_images();
     if (g.bg_music_player && !g.bg_music_player->is_playing()) g.bg_music_player->play();
-    active_theme = &find_theme_or(g.current_theme, FALLBACK_THEME);
+    active_theme = &find_theme_or(g.current_theme, SCREEN_FALLBACK_THEME);
     build_screen();
     connect_sign_in_client();
     if (g.login_method == "google") _set_gp_btn_connected(false);

@@ -38,10 +38,8 @@ double Global::get_rewarded_ad_cooldown_left() const {
     const double now = clock_current().unix_time();
     // A stored time later than now (a clock set back, a damaged file) counts as now, so the
     // wait is never longer than the cooldown itself.
-    const double last = last_rewarded_ad_time > now ? now : last_rewarded_ad_time;
-    const double elapsed = now - last;
-    if (elapsed < REWARDED_AD_COOLDOWN_SEC) return std::max(0.0, REWARDED_AD_COOLDOWN_SEC - elapsed);
-    return 0.0;
+    const double elapsed = now - std::min(last_rewarded_ad_time, now);
+    return elapsed < REWARDED_AD_COOLDOWN_SEC ? REWARDED_AD_COOLDOWN_SEC - elapsed : 0.0;
 }
 
 bool Global::is_rewarded_ad_ready() const { return get_rewarded_ad_cooldown_left() <= 0.0; }

@@ -78,8 +78,8 @@ public:
     void load_stats();
 
     // Saves asked for while one of these lives are written when the outermost one ends, each
-    // file once: one player action is one write, so a run stopped at any moment has kept all
-    // of the action or none of it.
+    // file once: one player action is one write of each file, so a run stopped at any moment
+    // has kept, in each file, all of the action or none of it.
     class OneSave {
     public:
         explicit OneSave(Global& g) : g_(g) { ++g_.save_batch_depth_; }

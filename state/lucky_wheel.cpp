@@ -25,13 +25,12 @@ int wheel_segment_for_roll(int64_t roll) {
 }
 
 WheelSpinResult Global::spin_lucky_wheel() {
-    OneSave one_save(*this);  // the prize and the quest progress in one write
     const int64_t roll = rand_int(1, wheel_total_weight());
     WheelSpinResult result;
     result.index = wheel_segment_for_roll(roll);
     result.segment = WHEEL_SEGMENTS[static_cast<size_t>(result.index)];
     ad_credits = saturating_add(ad_credits, result.segment.coins);
-    record_quest_wheel_spin();  // and saves
+    record_quest_wheel_spin();  // and saves the prize with the quest progress, once
     return result;
 }
 

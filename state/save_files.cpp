@@ -9,7 +9,7 @@
 // A file that a load cannot take is never written over before it is kept: a damaged one
 // is copied to "<name>.corrupted" (it stays in place until the next save), one that cannot
 // be read at all (permissions, not a regular file, over the size limit) is moved there.
-// When neither works, saves leave that file alone until a later load takes it or keeps it.
+// When neither works, saves leave that file alone, and so memory is ahead of it as above.
 #include <string>
 #include <utility>
 

@@ -19,6 +19,8 @@ struct ThemeRecord {
 };
 
 inline constexpr std::string_view DEFAULT_THEME = "Mavi";
+// What the title, the menu and the match show for a theme name the table does not hold.
+inline constexpr std::string_view SCREEN_FALLBACK_THEME = "Turkuaz";
 
 // All themes in table order.
 std::span<const ThemeRecord> themes();
