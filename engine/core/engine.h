@@ -28,7 +28,6 @@
 #include "engine/core/input.h"
 #include "engine/core/node.h"
 #include "engine/core/tween.h"
-#include "engine/core/viewport.h"
 
 namespace zf {
 
@@ -49,7 +48,6 @@ public:
     static constexpr int TICKS_PER_SECOND = 60;
     static constexpr double TICK_SECONDS = 1.0 / TICKS_PER_SECOND;
     static constexpr int MAX_TICKS_PER_FRAME = 8;
-    static constexpr float LAYOUT_WIDTH = Viewport::LAYOUT_WIDTH;
 
     explicit Engine(EngineConfig config = {});
     ~Engine();

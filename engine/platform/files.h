@@ -69,9 +69,9 @@ std::optional<std::string> files_read_text(std::string_view relative, FileArea a
 std::optional<std::vector<std::uint8_t>> files_read_bytes(std::string_view relative,
                                                           FileArea area = FileArea::user);
 
-// Replaces the file with the given content in one step, every write checked. On failure logs
-// "[Files] could not write <path>: <reason>", leaves any earlier file as it was and
-// returns false.
+// Replaces the file with the given content in one step, every write checked (a device or a
+// pipe is written straight to). On failure logs "[Files] could not write <path>: <reason>",
+// leaves any earlier file as it was and returns false.
 bool files_write_atomic(std::string_view relative, std::string_view content, FileArea area = FileArea::user);
 
 // Renames a file (or whatever stands at the path) within its place, replacing the target.

@@ -109,7 +109,7 @@ Vec2 Button::text_size(std::string_view text) const {
 
 Vec2 Button::content_size() const {
     const Vec2 icon = icon_size(), text = text_size(text_);
-    if (icon_placement_ == IconPlacement::Centered || icon.x == 0 || text.x == 0)
+    if (icon_placement_ == IconPlacement::Centered || icon.x == 0 || text_.empty())
         return {std::max(icon.x, text.x), std::max(icon.y, text.y)};
     return {icon.x + theme_constant("h_separation") + text.x, std::max(icon.y, text.y)};
 }

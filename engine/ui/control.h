@@ -17,7 +17,8 @@
 // mouse filter Stop the event ends there; with Pass it goes on to the parent controls (up to
 // the first Stop, or until a handler calls accept_event); Ignore controls are invisible to
 // picking. A held contact's events are shown first to the controls that hold its control
-// (watch_pointer), so a scroll area can turn a press on a button into a drag-scroll. The wheel goes on through controls that stop presses until a scroll area takes it.
+// (watch_pointer), so a scroll area can turn a press on a button into a drag-scroll. The
+// wheel goes on through controls that stop presses until a scroll area takes it.
 // Only controls that are focusable (text fields) take keyboard focus.
 #pragma once
 

@@ -200,8 +200,8 @@ bool ScrollArea::wheel(const InputEvent& event) {
     const int step_y = int(std::round(event.delta.y * WHEEL_STEP));
     const int step_x = int(std::round(event.delta.x * WHEEL_STEP));
     const int before_x = scroll_x_, before_y = scroll_y_;
-    if (v_mode_ != ScrollMode::Disabled && max_y_ > 0) set_v_scroll(scroll_y_ - step_y);
-    else if (h_mode_ != ScrollMode::Disabled && max_x_ > 0) set_h_scroll(scroll_x_ - step_y);
+    if (scrolls_y()) set_v_scroll(scroll_y_ - step_y);
+    else if (scrolls_x()) set_h_scroll(scroll_x_ - step_y);
     if (h_mode_ != ScrollMode::Disabled && step_x != 0) set_h_scroll(scroll_x_ + step_x);
     return scroll_x_ != before_x || scroll_y_ != before_y;
 }

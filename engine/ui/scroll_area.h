@@ -64,6 +64,11 @@ protected:
     Vec2 minimum_size() const override;
     void layout_children() override;
     void gui_input(const InputEvent& event) override;
+    // A drag cut off by leaving the tree never sees its release: the next visit starts afresh.
+    void exit_tree() override {
+        drag_ = Drag{};
+        Container::exit_tree();
+    }
 
 private:
     ScrollMode h_mode_ = ScrollMode::Auto;
@@ -76,7 +81,7 @@ private:
     ScrollBar* v_bar_;
 
     struct Drag {
-        bool tracking = false;  // a press is held inside the area, its direction undecided
+        bool tracking = false;  // a press held inside the area is being followed
         bool dragging = false;  // ... it has become a drag-scroll
         int pointer_id = -1;
         Vec2 start;

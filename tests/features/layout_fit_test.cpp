@@ -9,9 +9,9 @@
 #include <sstream>
 #include <tuple>
 
-#include "match_records.h"
 #include "menu/menu_world.h"
 #include "state/content/languages.h"
+#include "support/match_records.h"
 
 namespace zf::test {
 namespace {

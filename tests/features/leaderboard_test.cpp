@@ -6,10 +6,10 @@
 
 #include "engine/platform/device.h"
 #include "feature_world.h"
-#include "match_records.h"
 #include "support/fake_services.h"
 #include "support/http_test_server.h"
 #include "support/log_capture.h"
+#include "support/match_records.h"
 
 namespace zf::test {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <sstream>
 
-#include "match_records.h"
 #include "menu/menu_world.h"
+#include "support/match_records.h"
 
 namespace zf::test {
 namespace {
@@ -79,6 +79,7 @@ protected:
 TEST_F(RebuiltPage, TheShopAfterAnEquipLooksAsItsFirstBuild) {
     show_tab(2);
     const std::vector<std::string> first = text_looks(page(2));
+    const Handle<Node> first_page(menu->tabs_hbox->child(2));
     for (const char* card : {"Skin_gold", "Skin_default"}) {
         auto* equip = menu->shop_balls_scroll->get_node_as<Button>(std::string("Cards/") + card + "/Column/EquipButton");
         ASSERT_NE(equip, nullptr) << card;
@@ -86,6 +87,7 @@ TEST_F(RebuiltPage, TheShopAfterAnEquipLooksAsItsFirstBuild) {
         world.frames(2);
     }
     ASSERT_EQ(world.g->equipped_ball_skin, "default");
+    ASSERT_FALSE(first_page) << "the shop was not rebuilt";
     expect_same_looks(first, text_looks(page(2)));
 }
 
@@ -93,8 +95,10 @@ TEST_F(RebuiltPage, TheShopAfterAnEquipLooksAsItsFirstBuild) {
 TEST_F(RebuiltPage, TheStatisticsAfterAnotherVisitLookAsTheirFirstBuild) {
     show_tab(0);
     const std::vector<std::string> first = text_looks(page(0));
+    const Handle<Node> first_page(menu->tabs_hbox->child(0));
     show_tab(1);
     show_tab(0);
+    ASSERT_FALSE(first_page) << "the statistics were not rebuilt";
     expect_same_looks(first, text_looks(page(0)));
 }
 

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "feature_world.h"
-#include "match_records.h"
 #include "state/daily_quests.h"
 #include "support/headless_pictures.h"
-#include "support/pixels.h"
 #include "support/http_test_server.h"
+#include "support/match_records.h"
+#include "support/pixels.h"
 
 namespace zf::test {
 namespace {

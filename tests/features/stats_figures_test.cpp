@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "features/stats_figures.h"
-#include "match_records.h"
 #include "state/global.h"
+#include "support/match_records.h"
 
 namespace zf {
 namespace {

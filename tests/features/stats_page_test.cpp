@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "feature_world.h"
-#include "match_records.h"
+#include "support/match_records.h"
 
 namespace zf::test {
 namespace {

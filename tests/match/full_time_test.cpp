@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
+#include <string>
 
 #include "engine/audio/audio_player.h"
 #include "engine/data/json.h"
@@ -108,12 +110,15 @@ TEST_F(FullTimeTest, FullTimeWritesEachSaveFileOnceWithAllOfTheMatch) {
     EXPECT_EQ(writes.take("progression.json"), 1);
     EXPECT_EQ(writes.take("stats.json"), 1);
 
-    const Value stored = json_parse(json_parse(*files_read_text("progression.json")).value["payload"].as_string()).value;
+    const std::optional<std::string> progression = files_read_text("progression.json");
+    const std::optional<std::string> history = files_read_text("stats.json");
+    ASSERT_TRUE(progression && history);
+    const Value stored = json_parse(json_parse(*progression).value["payload"].as_string()).value;
     EXPECT_EQ(stored["daily_date"], g.daily_date);
     EXPECT_EQ(stored["daily_quests"], Value(g.daily_quests));
     EXPECT_EQ(stored["matches_played_since_prompt"], 1);
     EXPECT_EQ(stored["unlocked_achievements"].size(), 3u);  // first win, clean sheet, hat-trick
-    EXPECT_EQ(json_parse(*files_read_text("stats.json")).value, Value(g.match_history));
+    EXPECT_EQ(json_parse(*history).value, Value(g.match_history));
 }
 
 TEST_F(FullTimeTest, GoallessDrawEarnsOnlyTheTenthMatch) {

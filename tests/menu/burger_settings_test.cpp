@@ -45,8 +45,6 @@ protected:
         world.engine->push_event(InputEvent::back());
         world.frames();
     }
-    // A finger pressed at from, moved to `to` in ten even steps (one frame each), and lifted.
-    void drag(Vec2 from, Vec2 to) { world.swipe(from, to, 10); }
     ScrollArea* settings_scroll() const { return settings("Scroll")->get_node_as<ScrollArea>("."); }
     int exit_confirmations() const {
         int count = 0;
@@ -165,7 +163,7 @@ TEST_F(BurgerSettingsTest, AVerticalDragFromAnyWidgetScrollsTheSettingsAndChange
         ASSERT_EQ(settings_scroll()->v_scroll(), 0);
         const Vec2 from = content(widget)->global_rect().center();
         ASSERT_LT(from.y, settings_scroll()->global_rect().end().y) << "starts in view";
-        drag(from, from - Vec2{0, 250});
+        world.swipe(from, from - Vec2{0, 250}, 10);
         EXPECT_EQ(settings_scroll()->v_scroll(), std::min(250, settings_scroll()->v_scroll_max()));
         EXPECT_TRUE(menu->temp_settings == before);
         EXPECT_EQ(world.g->current_theme, "Mavi");
@@ -176,7 +174,7 @@ TEST_F(BurgerSettingsTest, AVerticalDragFromAnyWidgetScrollsTheSettingsAndChange
     menu->_open_settings();
     world.frames();
     const Rect slider = content("GameSection/GameSettings/DurationSlider/SpeedSlider")->global_rect();
-    drag(slider.center(), {slider.x + slider.w - 2, slider.center().y + 20});
+    world.swipe(slider.center(), {slider.x + slider.w - 2, slider.center().y + 20}, 10);
     EXPECT_EQ(menu->temp_settings["match_duration"], 2);
     EXPECT_EQ(settings_scroll()->v_scroll(), 0);
 }

@@ -26,8 +26,6 @@ protected:
         world.engine->push_event(InputEvent::back());
         world.frames();
     }
-    // A finger pressed at from, moved to `to` in even steps (one frame each), and lifted.
-    void swipe(Vec2 from, Vec2 to, int steps = 8) { world.swipe(from, to, steps); }
     int exit_confirmations() const {
         int count = 0;
         for (Node* child : menu->children()) count += child->name() == "ExitConfirmation";
@@ -68,20 +66,20 @@ TEST_F(MenuInputTest, ArrowKeysSwitchTabsButNotWhileTheSettingsAreShown) {
 }
 
 TEST_F(MenuInputTest, ASwipeSwitchesOneTabEvenUnderTheSquadEditor) {
-    swipe({600, 900}, {300, 900});  // far past the threshold, one tab only
+    world.swipe({600, 900}, {300, 900});  // far past the threshold, one tab only
     EXPECT_EQ(menu->current_tab, 2);
     // On the shop a swipe that begins on a carousel is the carousel's; this row lies below both.
     ASSERT_FALSE(menu->_is_pos_in_shop_carousels({300, 1000}));
-    swipe({300, 1000}, {600, 1000});
+    world.swipe({300, 1000}, {600, 1000});
     EXPECT_EQ(menu->current_tab, 1);
-    swipe({300, 900}, {360, 900});  // 60 px: not enough
+    world.swipe({300, 900}, {360, 900});  // 60 px: not enough
     EXPECT_EQ(menu->current_tab, 1);
-    swipe({300, 900}, {300, 600});  // vertical
+    world.swipe({300, 900}, {300, 600});  // vertical
     EXPECT_EQ(menu->current_tab, 1);
 
     menu->_open_player_list();
     world.frames();
-    swipe({600, 900}, {300, 900});
+    world.swipe({600, 900}, {300, 900});
     EXPECT_EQ(menu->current_tab, 2);
     EXPECT_TRUE(menu->player_list_overlay->visible());
 }
@@ -91,7 +89,7 @@ TEST_F(MenuInputTest, VerticalDragsScrollTheStatisticsAndShopPages) {
     menu->_switch_tab(0, true);
     ScrollArea* stats = page_fixture("StatsFixture", {0, 100, 720, 800});
     menu->stats_scroll = stats;
-    swipe({360, 700}, {360, 500}, 4);  // the finger moves up: the content follows it
+    world.swipe({360, 700}, {360, 500}, 4);  // the finger moves up: the content follows it
     EXPECT_EQ(stats->v_scroll(), 1200);
 
     menu->_switch_tab(2, true);
@@ -100,15 +98,15 @@ TEST_F(MenuInputTest, VerticalDragsScrollTheStatisticsAndShopPages) {
     menu->shop_scroll_node = shop;
     menu->shop_balls_scroll = carousel;
     menu->shop_hats_scroll = nullptr;
-    swipe({360, 700}, {360, 800}, 4);
+    world.swipe({360, 700}, {360, 800}, 4);
     EXPECT_EQ(shop->v_scroll(), 900);
     // A press that begins on the carousel is the carousel's: it neither scrolls the page nor
     // switches the tab, while the same swipe just above the carousel switches.
-    swipe({360, 350}, {360, 450}, 4);
+    world.swipe({360, 350}, {360, 450}, 4);
     EXPECT_EQ(shop->v_scroll(), 900);
-    swipe({600, 350}, {300, 350});
+    world.swipe({600, 350}, {300, 350});
     EXPECT_EQ(menu->current_tab, 2);
-    swipe({600, 295}, {680, 295});
+    world.swipe({600, 295}, {680, 295});
     EXPECT_EQ(menu->current_tab, 1);
 }
 

@@ -47,7 +47,7 @@ TEST(MenuStartUp, SaysItRunsBeforeReadingTheSavesAgain) {
     world.frames(1);
     const auto ready = std::find(console.lines.begin(), console.lines.end(), "READY IS RUNNING");
     ASSERT_NE(ready, console.lines.end());
-    EXPECT_EQ(std::count(console.lines.begin(), console.lines.end(), "READY IS RUNNING"), 1);
+    EXPECT_EQ(console.count("READY IS RUNNING"), 1);
     const auto damaged = std::find(console.lines.begin(), console.lines.end(), "[Global] Corrupted progression.json detected.");
     ASSERT_NE(damaged, console.lines.end());
     EXPECT_LT(ready, damaged);

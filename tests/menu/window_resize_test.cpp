@@ -144,6 +144,9 @@ TEST_F(ResizedWindow, BackToTheTallWindowThePageTakesItsTallSizesAgain) {
     menu()._open_lucky_wheel();
     world.seconds(1);
     resize(450, 900);
+    const auto* wheel = dynamic_cast<const Control*>(menu().find_child("LuckyWheel"));
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_EQ(wheel->global_rect().size(), TALL_LAYOUT);
     take("resize_wheel_open_to_450x900");
 }
 

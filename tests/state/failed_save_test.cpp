@@ -10,6 +10,7 @@
 #include "state/save_format.h"
 #include "state_test_util.h"
 #include "support/child_process.h"
+#include "support/match_records.h"
 
 namespace zf::test {
 namespace {
@@ -24,10 +25,6 @@ constexpr const char* HISTORY_NOT_RELOADED_LINE =
 constexpr const char* SAVED_AGAIN_LINE =
     "[Global] Progress saved again: progression.json holds everything kept since the failed save.";
 
-ValueMap match_record(const char* home, int64_t home_score) {
-    return ValueMap{{"home", home}, {"away", "GALATA FK"}, {"home_score", home_score}, {"away_score", int64_t{0}}};
-}
-
 class FailedSaveTest : public StateTest {
 protected:
     FailedSaveTest() {
@@ -36,10 +33,12 @@ protected:
         player.check_daily_reset();
         player.ad_credits = 1000;
         write_user_file(PROGRESSION_FILE, write_progression(player, settings::SAVE_SALT));
-        write_user_file(STATS_FILE, json_write(Value(ValueList{match_record("FENER FK", 2)})));
+        write_user_file(STATS_FILE, json_write(Value(ValueList{match_record("FENER FK", "GALATA FK", 2, 0)})));
         state.reset();
         // The folder is the player's own, so that the unprivileged part may make it read-only.
-        EXPECT_EQ(::chown(user.path().c_str(), NOBODY, NOBODY), 0);
+        if (::geteuid() == 0) {
+            EXPECT_EQ(::chown(user.path().c_str(), NOBODY, NOBODY), 0);
+        }
     }
     int64_t stored_coins() const { return stored_profile(read_user_file(PROGRESSION_FILE))["ad_credits"].as_int(); }
 };
@@ -52,7 +51,7 @@ TEST_F(FailedSaveTest, AReloadKeepsWhatASaveCouldNotWriteAndTheNextSaveWritesIt)
 
         set_folder_writable(user.path(), false);
         const int64_t prize = g.spin_lucky_wheel().segment.coins;
-        g.match_history.push_back(match_record("NORDLYS FK", 3));
+        g.match_history.push_back(match_record("NORDLYS FK", "GALATA FK", 3, 0));
         g.save_stats();
         EXPECT_TRUE(logged(NOT_SAVED_LINE));
         EXPECT_EQ(stored_coins(), 1000);

@@ -13,6 +13,7 @@
 #include "state/save_format.h"
 #include "state_test_util.h"
 #include "support/child_process.h"
+#include "support/match_records.h"
 
 namespace zf::test {
 namespace {
@@ -26,10 +27,6 @@ constexpr const char* TAMPERED_LINE = "[Global] SECURITY ERROR: Savegame tamperi
 // `depth` nested arrays, deeper than the JSON reader follows.
 std::string nested_arrays(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
 
-ValueMap match_record(const char* home, int64_t home_score) {
-    return ValueMap{{"home", home}, {"away", "GALATA FK"}, {"home_score", home_score}, {"away_score", int64_t{0}}};
-}
-
 class SaveRecoveryTest : public StateTest {
 protected:
     SaveRecoveryTest() {
@@ -39,7 +36,7 @@ protected:
         player.ad_credits = 77;
         player.current_lang = "ITA";
         progression = write_progression(player, settings::SAVE_SALT);
-        history = json_write(Value(ValueList{match_record("FENER FK", 2), match_record("FENER FK", 1)}));
+        history = json_write(Value(ValueList{match_record("FENER FK", "GALATA FK", 2, 0), match_record("FENER FK", "GALATA FK", 1, 0)}));
         state.reset();
         remove_user_file(PROGRESSION_FILE);
     }
@@ -59,7 +56,7 @@ protected:
     }
     // One full time: the new record joins the history and both files are written.
     static void play_full_time(Global& g) {
-        g.match_history.push_back(match_record("NORDLYS FK", 3));
+        g.match_history.push_back(match_record("NORDLYS FK", "GALATA FK", 3, 0));
         g.record_match_result("NORDLYS FK", "GALATA FK", 3, 0);
         g.save_stats();
     }
@@ -193,7 +190,7 @@ TEST_F(SaveRecoveryTest, ADamagedHistoryIsCopiedAsideBeforeTheNextFullTimeWrites
 
 TEST_F(SaveRecoveryTest, AReloadThatMeetsADamagedHistoryKeepsTheOneInMemory) {
     Global& g = start();
-    g.match_history = {match_record("FENER FK", 4)};
+    g.match_history = {match_record("FENER FK", "GALATA FK", 4, 0)};
     write_user_file(STATS_FILE, "[1,");
     g.load_stats();
     EXPECT_TRUE(logged(CORRUPTED_STATS_LINE));

@@ -15,7 +15,11 @@ struct RunResult {
     std::string output;
 };
 
-inline std::string shell_quoted(const std::string& text) { return "'" + text + "'"; }
+inline std::string shell_quoted(const std::string& text) {
+    std::string quoted = "'";
+    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
 
 inline std::string game_binary() { return std::string(ZF_BUILD_DIR) + "/app/zorvan-futbol"; }
 

@@ -2,8 +2,9 @@
 // desktop, llvmpipe when headless).
 //
 // Two programs share one vertex shader: positions in layout pixels are placed in clip space
-// by a scale and an origin (the layout's place on the buffer, engine/core/viewport.h), colours arrive as normalised bytes, and a shape's fading edge (a stroke's
-// sides, a circle's rim) is applied per pixel. Textured commands multiply by their texture
+// by a scale and an origin (the layout's place on the buffer, engine/core/viewport.h),
+// colours arrive as normalised bytes, and a shape's fading edge (a stroke's sides, a
+// circle's rim) is applied per pixel. Textured commands multiply by their texture
 // (a 1 x 1 white one stands in for a texture that cannot be drawn); commands without a
 // texture use a program that does not sample at all. All vertices and indices go up in one
 // buffer each per frame; each command points the attributes at its own first vertex, because

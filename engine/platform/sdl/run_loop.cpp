@@ -54,9 +54,10 @@ void connect_backend(Engine& engine, SdlBackend& backend, const RunOptions& opti
 
 int run_native(Engine& engine, SdlBackend& backend, const RunOptions& options) {
     connect_backend(engine, backend, options);
-    // Frames are paced to 60 a second: by the display's vsync in a window (the swap then
-    // ends at a deadline's moment and the wait below is short), by the deadlines when
-    // headless or where vsync is missing. Each frame is handed the time since the last began.
+    // Frames are paced to 60 a second by deadlines 1/60 s apart, which hold where the swap
+    // does not wait for the display (headless, vsync missing or off); where it does, the
+    // swap and the deadline wait share the frame. Each frame is handed the time since the
+    // last began.
     const bool paced_by_timer = !engine.config().fast;
     FramePacer pacer(Engine::TICK_SECONDS);
     FramePacer::Clock::time_point last = FramePacer::Clock::now();

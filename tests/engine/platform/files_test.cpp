@@ -259,6 +259,17 @@ TEST(FilesUserDirLock, OneProcessHoldsAFolderUntilItEndsHoweverItEnds) {
         ::pause();  // until killed
         ::_exit(0);
     }
+    // Kills the holder when asked, or however the test leaves.
+    struct Reaper {
+        pid_t pid;
+        void reap() {
+            if (pid <= 0) return;
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+            pid = -1;
+        }
+        ~Reaper() { reap(); }
+    } reaper{holder};
     char held = 0;
     ASSERT_EQ(::read(ready[0], &held, 1), 1);
     EXPECT_EQ(held, 'y');
@@ -268,8 +279,7 @@ TEST(FilesUserDirLock, OneProcessHoldsAFolderUntilItEndsHoweverItEnds) {
     EXPECT_FALSE(files_lock_user_dir());
     EXPECT_TRUE(files_exists(USER_DIR_LOCK_FILE));
 
-    ::kill(holder, SIGKILL);
-    ::waitpid(holder, nullptr, 0);
+    reaper.reap();
     EXPECT_TRUE(files_lock_user_dir()) << "the killed holder's lock went with it";
     EXPECT_TRUE(files_lock_user_dir()) << "held already";
     ::close(ready[0]);

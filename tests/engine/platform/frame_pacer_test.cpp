@@ -34,7 +34,9 @@ TEST(FramePacer, DeadlinesKeepTheirScheduleThroughLateFramesAndRestartAfterAStal
 
 TEST(FramePacer, AWaitForAPassedDeadlineReturnsAtOnceAndAFutureOneIsNotLeftEarly) {
     FramePacer pacer(1.0 / 60);
-    pacer.wait(Clock::now() - 1s);  // would hang or sleep a second if it waited for it
+    const Clock::time_point before = Clock::now();
+    pacer.wait(before - 1s);
+    EXPECT_LT(Clock::now() - before, 500ms) << "waited for a deadline already passed";
     const Clock::time_point deadline = Clock::now() + 3ms;
     pacer.wait(deadline);
     EXPECT_GE(Clock::now(), deadline);
